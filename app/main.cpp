@@ -1,0 +1,15 @@
+#include "app/mainwindow.h"
+#include "platform/dialogs.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("WIRTAN"));
+    platform::QtDialogs dialogs;
+    MainWindow window(dialogs);
+    dialogs.setParent(&window);
+    window.showMaximized();
+    return QApplication::exec();
+}

@@ -1,0 +1,24 @@
+#pragma once
+// The named colours of the original platform that the program uses.
+
+#include <QColor>
+
+namespace platform::colors {
+
+inline const QColor window{0xFF, 0xFF, 0xFF};    // clWindow: editable fields
+inline const QColor menu{0xF0, 0xF0, 0xF0};      // clMenu: read-only results, window background
+inline const QColor infoBk{0xFF, 0xFF, 0xE1};    // clInfoBk: status fields
+inline const QColor warning{0xFF, 0xFF, 0x00};   // clYellow: a value that failed its check
+inline const QColor white{0xFF, 0xFF, 0xFF};
+inline const QColor black{0x00, 0x00, 0x00};
+inline const QColor blue{0x00, 0x00, 0xFF};
+inline const QColor red{0xFF, 0x00, 0x00};
+inline const QColor green{0x00, 0x80, 0x00};
+
+// A colour given as the original's $BBGGRR value.
+constexpr QRgb fromBgr(unsigned bgr)
+{
+    return qRgb(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
+}
+
+} // namespace platform::colors

@@ -1,0 +1,30 @@
+#pragma once
+// A drop-down list. Setting the index from code runs nothing, and an index
+// below -1 or past the last item is ignored; a choice made by the user emits
+// changed().
+
+#include <QColor>
+#include <QComboBox>
+
+namespace platform {
+
+class ComboBox : public QComboBox {
+    Q_OBJECT
+    Q_PROPERTY(QString text READ text)
+    Q_PROPERTY(int currentIndex READ currentIndex WRITE setItemIndex)
+
+public:
+    explicit ComboBox(QWidget* parent = nullptr);
+
+    QString text() const { return currentText(); }
+    void setItemIndex(int index);
+
+Q_SIGNALS:
+    void changed();
+    void exited();
+
+protected:
+    void focusOutEvent(QFocusEvent* event) override;
+};
+
+} // namespace platform

@@ -1,0 +1,35 @@
+#pragma once
+// A one-line edit with the hooks of the original's edits: every typed
+// character is offered to keyPress() before the edit takes it (the receiver
+// may drop it by setting it to QChar() or replace it), and exited() is emitted
+// synchronously when the focus moves to another control of the program.
+
+#include <QColor>
+#include <QLineEdit>
+
+namespace platform {
+
+class Edit : public QLineEdit {
+    Q_OBJECT
+    Q_PROPERTY(QColor color READ color WRITE setColor)
+
+public:
+    explicit Edit(QWidget* parent = nullptr);
+
+    // Background colour of the field (window, menu, info or warning yellow).
+    QColor color() const;
+    void setColor(const QColor& color);
+
+Q_SIGNALS:
+    // Backspace arrives as 8, Enter as 13, Ctrl+C/X/V/Z as 3/24/22/26.
+    void keyPress(QChar& key);
+    // The focus went to another control of the program (not to a menu or
+    // another application).
+    void exited();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+};
+
+} // namespace platform

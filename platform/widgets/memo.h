@@ -1,0 +1,38 @@
+#pragma once
+// A multi-line text field whose whole text is the property "text".
+
+#include <QColor>
+#include <QPlainTextEdit>
+#include <QStringList>
+
+namespace platform {
+
+class Memo : public QPlainTextEdit {
+    Q_OBJECT
+    Q_PROPERTY(QString text READ text WRITE setText)
+    Q_PROPERTY(QColor color READ color WRITE setColor)
+    Q_PROPERTY(Qt::Alignment alignment READ alignment WRITE setAlignment)
+
+public:
+    explicit Memo(QWidget* parent = nullptr);
+
+    QString text() const;
+    void setText(const QString& text);
+    QStringList lines() const;
+    void setLines(const QStringList& lines);
+    QColor color() const;
+    void setColor(const QColor& color);
+    Qt::Alignment alignment() const { return alignment_; }
+    void setAlignment(Qt::Alignment alignment);
+
+Q_SIGNALS:
+    void exited();
+
+protected:
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    Qt::Alignment alignment_ = Qt::AlignLeft;
+};
+
+} // namespace platform

@@ -1,0 +1,27 @@
+#pragma once
+// A grid of text cells with one fixed title row; rowCount() counts the title
+// row. Cells are addressed (column, row) as the original did, row 0 being the
+// title row. The user cannot edit cells.
+
+#include <QTableWidget>
+
+namespace platform {
+
+class StringGrid : public QTableWidget {
+    Q_OBJECT
+
+public:
+    explicit StringGrid(QWidget* parent = nullptr);
+
+    int rowCount() const;            // title row included
+    void setRowCount(int rows);      // title row included; at least 1
+    int columnCount() const;
+    void setColumnCount(int columns);
+    QString cell(int column, int row) const;
+    void setCell(int column, int row, const QString& text);
+    int columnWidth(int column) const;
+    void setColumnWidth(int column, int width);
+    void setTitleRowHeight(int height);
+};
+
+} // namespace platform
