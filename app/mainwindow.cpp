@@ -1,14 +1,206 @@
 #include "app/mainwindow.h"
 
 #include "app/forms.h"
+#include "app/numberfields.h"
 #include "design/design.h"
+#include "platform/activation.h"
 #include "platform/dialogs.h"
+#include "platform/events.h"
+#include "platform/numbers.h"
+#include "platform/widgets/overlaypanel.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTranslator>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kCloseQuestion = QStringLiteral("Zamknąć program? Pamiętaj o zapisaniu projektu!");
+
+// Places a container centred on one axis: R(free space / 2), which may be
+// negative when the tab is smaller than the container.
+int centred(int available, int size)
+{
+    return static_cast<int>(platform::roundHalfEven(available * 0.5 - size * 0.5));
+}
+
+} // namespace
 
 MainWindow::MainWindow(platform::Dialogs& dialogs, QWidget* parent)
     : QMainWindow(parent), dialogs_(dialogs), design_(std::make_unique<design::Design>()),
       forms_(std::make_unique<Forms>())
 {
+    platform::setErrorDialogs(&dialogs_);
+    setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("WIRTAN 3.0"));
+    setFont(QFont(QStringLiteral("Arial"), 9));
+    resize(1230, 694);
+
+    client_ = new QWidget(this);
+    setCentralWidget(client_);
+    buildMenu();
+    buildPages();
+    buildOverlayPanels();
+    loadFormPictures();
+
+    numberFields_ = std::make_unique<NumberFields>(*this);
+
+    new platform::ActivationWatcher(this, [this] { DomyslnaZakladka(); });
+    platform::bindResize(PageControl1->findChild<QStackedWidget*>(), [this] { CentrujNaEkranie(); });
+
+    platform::runGuarded([this] { FormCreate(); });
 }
 
 MainWindow::~MainWindow() = default;
+
+void MainWindow::buildMenu()
+{
+    struct Item {
+        const char* name;
+        const char* caption;
+    };
+    struct Menu {
+        const char* name;
+        const char* caption;
+        std::initializer_list<Item> items;
+    };
+    const Menu menus[] = {
+        {"Pliki", "Pliki", {{"P_Otworz", "Otwórz projekt"}, {"P_Zapisz", "Zapisz projekt"}, {"P_Zakoncz", "Zakończ program"}}},
+        {"Raport", "Raport", {{"R_GenerujRaport", "Generuj raport"}, {"R_SkladRap", "Konfiguracja raportu"}}},
+        {"Pomoc", "Pomoc", {{"Pom_ObslugaProg", "Obsługa programu"}, {"Pom_Oprogramie", "O programie"}}},
+    };
+    menuBar()->setObjectName(QStringLiteral("MainMenu1"));
+    for (const Menu& menu : menus) {
+        QMenu* m = menuBar()->addMenu(QString::fromUtf8(menu.caption));
+        m->setObjectName(QString::fromUtf8(menu.name));
+        for (const Item& item : menu.items) {
+            QAction* action = m->addAction(QString::fromUtf8(item.caption));
+            action->setObjectName(QString::fromUtf8(item.name));
+        }
+    }
+    platform::bind(findChild<QAction*>(QStringLiteral("P_Zakoncz")), &QAction::triggered, this,
+                   &MainWindow::Menu_Zakoncz);
+}
+
+void MainWindow::buildPages()
+{
+    PageControl1 = new QTabWidget(client_);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    auto* fill = new QVBoxLayout(client_);
+    fill->setContentsMargins(0, 0, 0, 0);
+    fill->addWidget(PageControl1);
+
+    auto addPage = [this](auto& ui, const QString& caption) {
+        auto* page = new QWidget;
+        ui.setupUi(page);
+        PageControl1->addTab(page, caption);
+    };
+    addPage(forms_->daneProj, QStringLiteral("Dane projektu"));
+    addPage(forms_->daneWyj, QStringLiteral("Parametry wyjściowe"));
+    addPage(forms_->trajektoria, QStringLiteral("Trajektoria przewiertu"));
+    addPage(forms_->wybEkspl, QStringLiteral("Wyboczenie eksploatacyjne"));
+    addPage(forms_->szczelin, QStringLiteral("Krytyczne ciśnienie płuczki"));
+    PageControl1->setCurrentIndex(1);
+}
+
+void MainWindow::buildOverlayPanels()
+{
+    P_SkladRaport = new platform::OverlayPanel(client_);
+    forms_->skladRaport.setupUi(P_SkladRaport);
+    P_Oprogramie = new platform::OverlayPanel(client_);
+    forms_->oprogramie.setupUi(P_Oprogramie);
+    for (platform::OverlayPanel* panel : {P_SkladRaport, P_Oprogramie}) {
+        panel->hide();
+        panel->raise();
+    }
+}
+
+void MainWindow::loadFormPictures()
+{
+}
+
+void MainWindow::loadTranslations()
+{
+    // Qt's own dialogs and messages in Polish; without the file they stay English.
+    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/Lang/");
+    auto* translator = new QTranslator(this);
+    if (translator->load(QStringLiteral("qtbase_pl"), folder))
+        QCoreApplication::installTranslator(translator);
+    else
+        delete translator;
+}
+
+void MainWindow::FormCreate()
+{
+    loadTranslations();
+    design_->NazwyG = design::NazwyGStale();
+    design_->NazwyGSkrot = design::NazwyGSkrotStale();
+    auto* nazwaW1 = findChild<QLineEdit*>(QStringLiteral("LE_NazwaG_W1"));
+    design_->NazwyGSkrot[21] = nazwaW1 ? nazwaW1->text() : QString();
+    design_->LiczbaWierszy = 2;
+}
+
+void MainWindow::DomyslnaZakladka()
+{
+    // Only the zero element is ensured: cutting a filled list would throw away
+    // the obstacles the user entered.
+    if (design_->przeszkody.lista.empty())
+        design_->przeszkody.lista.push_back(design::Przeszkoda{});
+    PageControl1->setCurrentIndex(1);
+}
+
+void MainWindow::CentrujNaEkranie()
+{
+    auto* stack = PageControl1->findChild<QStackedWidget*>();
+    const int W = stack->width();
+    const int H = stack->height();
+    for (int i = 0; i < PageControl1->count(); ++i)
+        PageControl1->widget(i)->resize(W, H);
+
+    auto centre = [&](const char* name, int areaHeight, bool moveTop) {
+        auto* container = findChild<QWidget*>(QString::fromUtf8(name));
+        if (!container)
+            return;
+        const int top = moveTop ? centred(areaHeight, container->height()) : container->y();
+        container->move(centred(W, container->width()), top);
+    };
+    centre("GB_DaneOpracowania", H, true);
+    centre("Panel_DaneWyj", H, true);
+    auto* rysunek = findChild<QWidget*>(QStringLiteral("GB_Rysunek"));
+    const int rysunekHeight = rysunek ? rysunek->height() : 0;
+    centre("PanelWybEkspl", H - rysunekHeight, true);
+    centre("PanelTrajektoria", H, false);
+    centre("GB_Szczelinowanie", H, true);
+    if (rysunek)
+        rysunek->setGeometry(0, H - rysunekHeight, W, rysunekHeight);
+}
+
+bool MainWindow::FormCloseQuery()
+{
+    return dialogs_.question(kCloseQuestion, QStringLiteral("WIRTAN"), platform::DialogIcon::Warning);
+}
+
+void MainWindow::Menu_Zakoncz()
+{
+    close();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    bool canClose = false;
+    platform::runGuarded([&] { canClose = FormCloseQuery(); });
+    if (canClose)
+        event->accept();
+    else
+        event->ignore();
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+}

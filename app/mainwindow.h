@@ -2,18 +2,29 @@
 // The one main window. It owns the forms, the design state and one
 // controller per area; itself it handles only the window-level events
 // (creation, activation, resizing, the close query) and the menus.
+//
+// Data flow of one edit: a key press reaches the field's key filter
+// (NumberFields), leaving the field runs the area's controller (for the bore
+// path TrajectoryTab::RysujTraj), which reads the control texts, calls the
+// pure calculations of design/ and writes the texts, colours and drawing back.
 
 #include <QMainWindow>
 
 #include <memory>
 
+class QTabWidget;
+class QMenu;
+class QAction;
+
 namespace platform {
 class Dialogs;
-}
+class OverlayPanel;
+} // namespace platform
 namespace design {
 struct Design;
 }
 struct Forms;
+class NumberFields;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -24,9 +35,31 @@ public:
 
     design::Design& design() { return *design_; }
     Forms& forms() { return *forms_; }
+    QTabWidget* pageControl() const { return PageControl1; }
+
+    void FormCreate();
+    void DomyslnaZakladka();
+    void CentrujNaEkranie();
+    bool FormCloseQuery();
+    void Menu_Zakoncz();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void buildPages();
+    void buildMenu();
+    void buildOverlayPanels();
+    void loadFormPictures();
+    void loadTranslations();
+
     platform::Dialogs& dialogs_;
     std::unique_ptr<design::Design> design_;
     std::unique_ptr<Forms> forms_;
+    QWidget* client_ = nullptr;
+    QTabWidget* PageControl1 = nullptr;
+    platform::OverlayPanel* P_SkladRaport = nullptr;
+    platform::OverlayPanel* P_Oprogramie = nullptr;
+    std::unique_ptr<NumberFields> numberFields_;
 };

@@ -1,0 +1,22 @@
+#pragma once
+// Looks a named control up in the window; a missing control is a defect of
+// the forms, reported with its name.
+
+#include <QString>
+#include <QWidget>
+
+#include <stdexcept>
+
+template <typename T>
+T* findControl(const QWidget& root, const char* name)
+{
+    return root.findChild<T*>(QString::fromUtf8(name));
+}
+
+template <typename T>
+T& control(const QWidget& root, const char* name)
+{
+    if (T* found = findControl<T>(root, name))
+        return *found;
+    throw std::logic_error(std::string("missing control ") + name);
+}

@@ -1,0 +1,31 @@
+#include "platform/activation.h"
+
+#include "platform/events.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QWidget>
+
+namespace platform {
+
+ActivationWatcher::ActivationWatcher(QWidget* form, std::function<void()> handler)
+    : QObject(form), form_(form), handler_(std::move(handler))
+{
+    qApp->installEventFilter(this);
+}
+
+bool ActivationWatcher::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::WindowActivate || !watched->isWidgetType())
+        return false;
+    auto* window = static_cast<QWidget*>(watched);
+    if (!window->isWindow() || window->isModal())
+        return false;
+    const bool returning = window == form_ && focusedForm_ != form_;
+    focusedForm_ = window;
+    if (returning)
+        runGuarded(handler_);
+    return false;
+}
+
+} // namespace platform

@@ -1,0 +1,52 @@
+#pragma once
+// One real main window per test, built with scripted dialogs, shown at the
+// design size under the offscreen platform and active, so focus moves run the
+// exit handlers as they do for the user.
+
+#include "app/mainwindow.h"
+#include "platform/dialogs.h"
+
+#include <QApplication>
+#include <QTabWidget>
+#include <QTest>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        window = std::make_unique<MainWindow>(dialogs);
+        window->resize(1230, 694);
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    void TearDown() override
+    {
+        window.reset();
+    }
+
+    // The named control; fails the test when the window has none of that kind.
+    template <typename T>
+    T* control(const char* name) const
+    {
+        T* found = window->findChild<T*>(QString::fromUtf8(name));
+        EXPECT_NE(found, nullptr) << "no control " << name;
+        return found;
+    }
+
+    // Brings a tab to the front and saves a picture of the whole window.
+    void grabTab(int index, const QString& path) const
+    {
+        window->pageControl()->setCurrentIndex(index);
+        QApplication::processEvents();
+        window->grab().save(path);
+    }
+
+    platform::ScriptedDialogs dialogs;
+    std::unique_ptr<MainWindow> window;
+};
