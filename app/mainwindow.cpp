@@ -1,12 +1,16 @@
 #include "app/mainwindow.h"
 
 #include "app/forms.h"
+#include "app/installationchecks.h"
 #include "app/numberfields.h"
+#include "app/parameterstab.h"
+#include "app/trajectorytab.h"
 #include "design/design.h"
 #include "platform/activation.h"
 #include "platform/dialogs.h"
 #include "platform/events.h"
 #include "platform/numbers.h"
+#include "platform/runtimefolder.h"
 #include "platform/widgets/overlaypanel.h"
 
 #include <QCloseEvent>
@@ -39,7 +43,6 @@ MainWindow::MainWindow(platform::Dialogs& dialogs, QWidget* parent)
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("WIRTAN 3.0"));
     setFont(QFont(QStringLiteral("Arial"), 9));
-    resize(1230, 694);
 
     client_ = new QWidget(this);
     setCentralWidget(client_);
@@ -49,11 +52,16 @@ MainWindow::MainWindow(platform::Dialogs& dialogs, QWidget* parent)
     loadFormPictures();
 
     numberFields_ = std::make_unique<NumberFields>(*this);
+    installationChecks_ = std::make_unique<InstallationChecks>(*forms_, *design_);
+    trajectoryTab_ = new TrajectoryTab(*forms_, *design_, *installationChecks_, this);
+    parametersTab_ = new ParametersTab(*forms_, *design_, dialogs_, this);
+    platform::bindShow(PageControl1->widget(2), [this] { trajectoryTab_->RysujTraj(); });
 
     new platform::ActivationWatcher(this, [this] { DomyslnaZakladka(); });
     platform::bindResize(PageControl1->findChild<QStackedWidget*>(), [this] { CentrujNaEkranie(); });
 
     platform::runGuarded([this] { FormCreate(); });
+    resize(1230, 694);
 }
 
 MainWindow::~MainWindow() = default;
@@ -127,7 +135,7 @@ void MainWindow::loadFormPictures()
 void MainWindow::loadTranslations()
 {
     // Qt's own dialogs and messages in Polish; without the file they stay English.
-    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/Lang/");
+    const QString folder = platform::runtimePath(QStringLiteral("Lang"));
     auto* translator = new QTranslator(this);
     if (translator->load(QStringLiteral("qtbase_pl"), folder))
         QCoreApplication::installTranslator(translator);
@@ -203,4 +211,5 @@ void MainWindow::closeEvent(QCloseEvent* event)
 void MainWindow::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
+    platform::runGuarded([this] { trajectoryTab_->RysujTraj(); });
 }

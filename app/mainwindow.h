@@ -25,6 +25,9 @@ struct Design;
 }
 struct Forms;
 class NumberFields;
+class InstallationChecks;
+class TrajectoryTab;
+class ParametersTab;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -62,4 +65,7 @@ private:
     platform::OverlayPanel* P_SkladRaport = nullptr;
     platform::OverlayPanel* P_Oprogramie = nullptr;
     std::unique_ptr<NumberFields> numberFields_;
+    std::unique_ptr<InstallationChecks> installationChecks_;
+    TrajectoryTab* trajectoryTab_ = nullptr;
+    ParametersTab* parametersTab_ = nullptr;
 };

@@ -1,0 +1,100 @@
+#include "app/installationchecks.h"
+
+#include "app/forms.h"
+#include "design/design.h"
+#include "design/silainstalacyjna.h"
+#include "design/tekstnaliczbe.h"
+#include "design/wyboczenieinstalacyjne.h"
+#include "platform/numbers.h"
+#include "platform/widgets/colors.h"
+
+using design::TekstNaLiczbe;
+
+namespace {
+const QString kTwoDecimals = QStringLiteral("0.00");
+}
+
+InstallationChecks::InstallationChecks(Forms& forms, design::Design& design) : forms_(forms), design_(design) {}
+
+void InstallationChecks::ObliczSileInst()
+{
+    const auto& f = forms_.daneWyj;
+    auto& t = forms_.trajektoria;
+    auto& inst = design_.instalacja;
+    auto& traj = design_.trajektoria;
+
+    design::DaneSilyInstalacyjnej dane;
+    dane.Metoda = f.RB_PRCI->isChecked() ? design::MetodaSily::PRCI : design::MetodaSily::ASTM;
+    dane.IndeksKlasy = f.CombBox_Klasa->currentIndex();
+    dane.SDR = inst.SDR;
+    dane.ModulE12h = TekstNaLiczbe(f.LE_ModulE12h->text());
+    dane.GrubPlaszcza = f.Edit_GrubPlaszcza->isEnabled() ? TekstNaLiczbe(f.Edit_GrubPlaszcza->text()) : 0;
+    dane.Srednica = TekstNaLiczbe(f.CombBox_Srednica->text());
+    dane.WytrzNaRozc = TekstNaLiczbe(f.Edit_WytrzNaRozc->text());
+    dane.WspBezpRozc = TekstNaLiczbe(f.Edit_WspBezpRozc->text());
+    dane.WspolCzasu = TekstNaLiczbe(f.Edit_WspolCzasu->text());
+    dane.WspolTemp = TekstNaLiczbe(f.Edit_WspolTemp->text());
+    dane.GestoscPE = TekstNaLiczbe(f.LE_GestoscPE100->text());
+    dane.CiezarPluczki = TekstNaLiczbe(f.LE_Ciezar_ObjPluczki->text());
+    dane.Balastowanie = f.CombBox_Balastowanie->currentIndex();
+    dane.CieczBalast = f.CombBoxCieczBalast->currentIndex();
+    if (dane.Metoda == design::MetodaSily::ASTM) {
+        dane.WspTarciaTerenu = TekstNaLiczbe(f.LE_WspTarciaTerenu->text());
+        dane.WspTarcia = TekstNaLiczbe(f.LE_WspTarcia->text());
+        dane.DodatkowaDlug = TekstNaLiczbe(f.LE_DodatkowaDlug->text());
+        dane.SilaTarciaCH = TekstNaLiczbe(f.TarcieodCH->text());
+    } else {
+        dane.WspTarcia = TekstNaLiczbe(f.LE_WspTarcia->text());
+        dane.OporPluczki = TekstNaLiczbe(f.LE_OporPluczki->text());
+    }
+    dane.L1 = traj.L1;
+    dane.L2 = traj.L2;
+    dane.L3 = traj.L3;
+    dane.L4 = traj.L4;
+    dane.L5 = traj.L5;
+    dane.HC = traj.HC;
+    dane.HD = traj.HD;
+    dane.Rwe = traj.Rwe;
+    dane.Rwy = traj.Rwy;
+    dane.Alfa = traj.Alfa;
+    dane.Beta = traj.Beta;
+
+    const design::WynikSilyInstalacyjnej wynik = design::ObliczSileInst(dane);
+
+    inst.SDR = wynik.SDR;
+    inst.ModulE = wynik.ModulE;
+    inst.Dz = wynik.Dz;
+    inst.NaprGiecia = wynik.NaprGiecia;
+    inst.DopSilaInst = wynik.DopSilaInst;
+    inst.SilaInst = wynik.SilaInst;
+    if (wynik.ASTM) {
+        inst.TA = wynik.ASTM->TA;
+        inst.TB = wynik.ASTM->TB;
+        inst.TC = wynik.ASTM->TC;
+        inst.TD = wynik.ASTM->TD;
+        inst.SilaTarciaCH = dane.SilaTarciaCH;
+    }
+    traj.L1 = wynik.L1;
+
+    t.LE_DopSilaCiagn->setText(platform::formatNumber(wynik.DopSilaInst, kTwoDecimals));
+    t.LE_SilaCiagn->setText(platform::formatNumber(wynik.SilaInst, kTwoDecimals));
+    const QStringList komunikaty = wynik.Komunikaty();
+    if (!komunikaty.isEmpty())
+        t.LE_Traj_Status->setText(komunikaty.last());
+    if (wynik.SilaWiekszaOdDopuszczalnej) {
+        t.LE_SilaCiagn->setColor(platform::colors::warning);
+        t.LE_DopSilaCiagn->setColor(platform::colors::warning);
+    }
+}
+
+void InstallationChecks::ObliczWybInst()
+{
+}
+
+void InstallationChecks::clearResults()
+{
+    auto& t = forms_.trajektoria;
+    for (platform::Edit* result : {t.LE_DopSilaCiagn, t.LE_SilaCiagn, t.LE_MaxCisnInstal, t.LE_KrytCisnWybInstal,
+                                   t.LE_WspBezpInst})
+        result->clear();
+}

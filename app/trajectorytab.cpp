@@ -1,0 +1,214 @@
+#include "app/trajectorytab.h"
+
+#include "app/forms.h"
+#include "app/installationchecks.h"
+#include "design/calculationerror.h"
+#include "design/design.h"
+#include "design/tekstnaliczbe.h"
+#include "design/trajektoria.h"
+#include "platform/events.h"
+#include "platform/numbers.h"
+#include "platform/widgets/colors.h"
+
+using design::TekstNaLiczbe;
+using platform::formatNumber;
+
+namespace {
+const QString kOneDecimal = QStringLiteral("0.0");
+const QString kTwoDecimals = QStringLiteral("0.00");
+
+void reformat(platform::Edit* field, const QString& pattern)
+{
+    field->setText(formatNumber(TekstNaLiczbe(field->text()), pattern));
+}
+
+// Applies the coupling of one up-down pair from the member that moved last.
+void couple(platform::UpDown* we, platform::UpDown* wy, int zmianaWe, int zmianaWy, int roznica)
+{
+    const auto partner = design::SprzezPare(we->position(), wy->position(), zmianaWe, zmianaWy, roznica);
+    if (!partner)
+        return;
+    (partner->Ustaw == design::PozycjaPartnera::Czlon::We ? we : wy)->setPosition(partner->Pozycja);
+}
+} // namespace
+
+TrajectoryTab::TrajectoryTab(Forms& forms, design::Design& design, InstallationChecks& checks, QObject* parent)
+    : QObject(parent), forms_(forms), design_(design), checks_(checks)
+{
+    bindEvents();
+}
+
+void TrajectoryTab::bindEvents()
+{
+    auto& t = forms_.trajektoria;
+    for (platform::LabeledEdit* field : {t.LE_Traj_L, t.LE_prostyL5, t.LE_prostyL1, t.LE_Traj_MinR, t.LE_Traj_Hwy,
+                                         t.LE_Traj_Hwe, t.LE_Traj_beta, t.LE_Traj_alfa, t.LE_MinWspBWybInst})
+        platform::bind(field, &platform::Edit::exited, this, &TrajectoryTab::RysujTraj);
+    for (platform::UpDown* upDown : {t.UD_Traj_Hwy, t.UD_Traj_Hwe, t.UD_Traj_KatWy, t.UD_Traj_KatWe})
+        platform::bind(upDown, &platform::UpDown::clicked, this, &TrajectoryTab::RysujTraj_Click);
+    platform::bind(t.UD_Traj_Hwe, &platform::UpDown::changing, this, &TrajectoryTab::UD_Traj_HweChanging);
+    platform::bind(t.UD_Traj_Hwy, &platform::UpDown::changing, this, &TrajectoryTab::UD_Traj_HwyChanging);
+    platform::bind(t.UD_Traj_KatWe, &platform::UpDown::changing, this, &TrajectoryTab::UD_Traj_KatWeChanging);
+    platform::bind(t.UD_Traj_KatWy, &platform::UpDown::changing, this, &TrajectoryTab::UD_Traj_KatWyChanging);
+    platform::bindClick(t.CB_PolaczH, this, [this] { CB_PolaczHClick(); });
+    platform::bindClick(t.CB_PolaczK, this, [this] { CB_PolaczKClick(); });
+}
+
+void TrajectoryTab::PrzywrocKolory()
+{
+    auto& t = forms_.trajektoria;
+    t.LE_Traj_MinR->setColor(platform::colors::window);
+    for (platform::Edit* result : {t.LE_SilaCiagn, t.LE_DopSilaCiagn, t.LE_Traj_L3, t.LE_Traj_Rwy, t.LE_Traj_Rwe})
+        result->setColor(platform::colors::menu);
+    t.LE_MinWspBWybInst->setColor(platform::colors::window);
+    t.LE_WspBezpInst->setColor(platform::colors::menu);
+}
+
+void TrajectoryTab::clampAngle(platform::LabeledEdit* field, platform::UpDown* upDown)
+{
+    const design::KatPoZacisnieciu kat = design::ZacisnijKat(TekstNaLiczbe(field->text()));
+    if (kat.Tekst)
+        field->setText(*kat.Tekst);
+    upDown->setPosition(kat.Pozycja);
+}
+
+void TrajectoryTab::RysujTraj()
+{
+    auto& t = forms_.trajektoria;
+    auto& s = design_.sprzezenie;
+    PrzywrocKolory();
+    t.UD_Traj_Hwe->setPosition(design::PozycjaGlebokosci(TekstNaLiczbe(t.LE_Traj_Hwe->text())));
+    t.UD_Traj_Hwy->setPosition(design::PozycjaGlebokosci(TekstNaLiczbe(t.LE_Traj_Hwy->text())));
+    if (t.CB_PolaczH->isChecked())
+        s.RoznicaPozH = t.UD_Traj_Hwe->position() - t.UD_Traj_Hwy->position();
+    for (platform::LabeledEdit* length : {t.LE_Traj_L, t.LE_prostyL5, t.LE_prostyL1, t.LE_Traj_MinR})
+        reformat(length, kOneDecimal);
+    reformat(t.LE_MinWspBWybInst, kTwoDecimals);
+    clampAngle(t.LE_Traj_alfa, t.UD_Traj_KatWe);
+    clampAngle(t.LE_Traj_beta, t.UD_Traj_KatWy);
+    if (t.CB_PolaczK->isChecked())
+        s.RoznicaPozKat = t.UD_Traj_KatWe->position() - t.UD_Traj_KatWy->position();
+    recompute();
+}
+
+void TrajectoryTab::RysujTraj_Click()
+{
+    auto& t = forms_.trajektoria;
+    const auto& s = design_.sprzezenie;
+    PrzywrocKolory();
+    if (t.CB_PolaczH->isChecked())
+        couple(t.UD_Traj_Hwe, t.UD_Traj_Hwy, s.ZmianaHwe, s.ZmianaHwy, s.RoznicaPozH);
+    if (t.CB_PolaczK->isChecked())
+        couple(t.UD_Traj_KatWe, t.UD_Traj_KatWy, s.ZmianaKatWe, s.ZmianaKatWy, s.RoznicaPozKat);
+    t.LE_Traj_Hwe->setText(formatNumber(design::GlebokoscZPozycji(t.UD_Traj_Hwe->position()), kOneDecimal));
+    t.LE_Traj_Hwy->setText(formatNumber(design::GlebokoscZPozycji(t.UD_Traj_Hwy->position()), kOneDecimal));
+    t.LE_Traj_alfa->setText(formatNumber(design::KatZPozycji(t.UD_Traj_KatWe->position()), kOneDecimal));
+    t.LE_Traj_beta->setText(formatNumber(design::KatZPozycji(t.UD_Traj_KatWy->position()), kOneDecimal));
+    recompute();
+}
+
+void TrajectoryTab::recompute()
+{
+    auto& t = forms_.trajektoria;
+    auto& traj = design_.trajektoria;
+    auto& uklad = design_.uklad;
+    uklad.MargBoczny = 42;
+    uklad.MargGorny = 25;
+    uklad.SzerPrzerwy = 60;
+
+    design::DaneTrajektorii dane;
+    traj.MinR = dane.MinR = TekstNaLiczbe(t.LE_Traj_MinR->text());
+    traj.HC = dane.HC = TekstNaLiczbe(t.LE_Traj_Hwe->text());
+    traj.HD = dane.HD = TekstNaLiczbe(t.LE_Traj_Hwy->text());
+    traj.L = dane.L = TekstNaLiczbe(t.LE_Traj_L->text());
+    traj.Alfa = dane.Alfa = TekstNaLiczbe(t.LE_Traj_alfa->text());
+    traj.L1 = dane.L1 = TekstNaLiczbe(t.LE_prostyL1->text());
+    traj.Beta = dane.Beta = TekstNaLiczbe(t.LE_Traj_beta->text());
+    traj.L5 = dane.L5 = TekstNaLiczbe(t.LE_prostyL5->text());
+
+    const design::WynikTrajektorii wynik = design::ObliczTrajektorie(dane);
+    traj.L2 = wynik.L2;
+    traj.L3 = wynik.L3;
+    traj.L4 = wynik.L4;
+    traj.Rwe = wynik.Rwe;
+    traj.Rwy = wynik.Rwy;
+    traj.Hmax = wynik.Hmax;
+    traj.HBA = wynik.HBA;
+    traj.HCB = wynik.HCB;
+    traj.HED = wynik.HED;
+    traj.HFE = wynik.HFE;
+
+    t.LE_Traj_L2->setText(formatNumber(wynik.L2, kOneDecimal));
+    t.LE_Traj_Rwe->setText(formatNumber(wynik.Rwe, kOneDecimal));
+    t.LE_Traj_L4->setText(formatNumber(wynik.L4, kOneDecimal));
+    t.LE_Traj_Rwy->setText(formatNumber(wynik.Rwy, kOneDecimal));
+    t.LE_Traj_L3->setText(formatNumber(wynik.L3, kOneDecimal));
+    if (wynik.ZolteMinR)
+        t.LE_Traj_MinR->setColor(platform::colors::warning);
+    if (wynik.ZolteRwe)
+        t.LE_Traj_Rwe->setColor(platform::colors::warning);
+    if (wynik.ZolteRwy)
+        t.LE_Traj_Rwy->setColor(platform::colors::warning);
+    if (wynik.ZolteL3)
+        t.LE_Traj_L3->setColor(platform::colors::warning);
+    t.LE_Traj_Status->setText(wynik.Status);
+
+    try {
+        checks_.ObliczSileInst();
+        checks_.ObliczWybInst();
+    } catch (const design::CalculationError& error) {
+        // A design the force or buckling formulas cannot take: say so where
+        // the verdicts go and show no number that would belong to another design.
+        checks_.clearResults();
+        t.LE_Traj_Status->setText(error.message());
+    }
+
+    RysujSciezke();
+    PrzywrocSuwak();
+}
+
+void TrajectoryTab::RysujSciezke()
+{
+}
+
+void TrajectoryTab::PrzywrocSuwak()
+{
+}
+
+void TrajectoryTab::UD_Traj_HweChanging()
+{
+    design_.sprzezenie.ZmianaHwe = 1;
+    design_.sprzezenie.ZmianaHwy = 0;
+}
+
+void TrajectoryTab::UD_Traj_HwyChanging()
+{
+    design_.sprzezenie.ZmianaHwe = 0;
+    design_.sprzezenie.ZmianaHwy = 1;
+}
+
+void TrajectoryTab::UD_Traj_KatWeChanging()
+{
+    design_.sprzezenie.ZmianaKatWe = 1;
+    design_.sprzezenie.ZmianaKatWy = 0;
+}
+
+void TrajectoryTab::UD_Traj_KatWyChanging()
+{
+    design_.sprzezenie.ZmianaKatWe = 0;
+    design_.sprzezenie.ZmianaKatWy = 1;
+}
+
+void TrajectoryTab::CB_PolaczHClick()
+{
+    auto& t = forms_.trajektoria;
+    design_.sprzezenie.RoznicaPozH =
+        t.CB_PolaczH->isChecked() ? t.UD_Traj_Hwe->position() - t.UD_Traj_Hwy->position() : 0;
+}
+
+void TrajectoryTab::CB_PolaczKClick()
+{
+    auto& t = forms_.trajektoria;
+    design_.sprzezenie.RoznicaPozKat =
+        t.CB_PolaczK->isChecked() ? t.UD_Traj_KatWe->position() - t.UD_Traj_KatWy->position() : 0;
+}

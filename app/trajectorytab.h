@@ -1,0 +1,50 @@
+#pragma once
+// The bore-path recomputation of the tab "Trajektoria przewiertu". Two ways
+// in: leaving a trajectory field (the typed texts are the source) and
+// clicking an up-down (the positions are the source, with the optional
+// coupling of the two depths and of the two angles). Both then run the same
+// recomputation: geometry and verdict, installation force and buckling,
+// drawing, readout.
+
+#include <QObject>
+
+struct Forms;
+class InstallationChecks;
+namespace design {
+struct Design;
+}
+namespace platform {
+class LabeledEdit;
+class UpDown;
+} // namespace platform
+
+class TrajectoryTab : public QObject {
+    Q_OBJECT
+
+public:
+    TrajectoryTab(Forms& forms, design::Design& design, InstallationChecks& checks, QObject* parent);
+
+    void RysujTraj();
+    void RysujTraj_Click();
+    void UD_Traj_HweChanging();
+    void UD_Traj_HwyChanging();
+    void UD_Traj_KatWeChanging();
+    void UD_Traj_KatWyChanging();
+    void CB_PolaczHClick();
+    void CB_PolaczKClick();
+    void PrzywrocKolory();
+
+    // The last two steps of the recomputation: the layout and drawing of the
+    // path and the putting back of the readout at the same distance.
+    void RysujSciezke();
+    void PrzywrocSuwak();
+
+private:
+    void bindEvents();
+    void clampAngle(platform::LabeledEdit* field, platform::UpDown* upDown);
+    void recompute();
+
+    Forms& forms_;
+    design::Design& design_;
+    InstallationChecks& checks_;
+};
