@@ -17,6 +17,11 @@ public:
 class ConversionError : public Error {
 public:
     explicit ConversionError(const QString& text);
+    // The text that was refused.
+    QString text() const { return text_; }
+
+private:
+    QString text_;
 };
 
 // Floating-point failure: never shown as inf or nan.

@@ -8,7 +8,9 @@
 #include <QMetaObject>
 #include <QObject>
 
+#include <cstddef>
 #include <functional>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 
@@ -28,18 +30,54 @@ void setErrorDialogs(Dialogs* dialogs);
 // when the handler was stopped by an error.
 bool runGuarded(const std::function<void()>& handler);
 
+namespace detail {
+
+// Whether the handler takes the first Count of the signal's arguments.
+template <typename Handler, typename Receiver, typename Arguments, std::size_t... Index>
+constexpr bool takesLeading(std::index_sequence<Index...>)
+{
+    if constexpr (std::is_member_function_pointer_v<Handler>)
+        return std::is_invocable_v<Handler&, Receiver*, std::tuple_element_t<Index, Arguments>...>;
+    else
+        return std::is_invocable_v<Handler&, std::tuple_element_t<Index, Arguments>...>;
+}
+
+template <typename Handler, typename Receiver, typename Arguments, std::size_t... Index>
+void invokeWith(Handler& handler, Receiver* receiver, Arguments&& arguments, std::index_sequence<Index...>)
+{
+    if constexpr (std::is_member_function_pointer_v<Handler>)
+        std::invoke(handler, receiver, std::get<Index>(std::forward<Arguments>(arguments))...);
+    else
+        std::invoke(handler, std::get<Index>(std::forward<Arguments>(arguments))...);
+}
+
+// Calls the handler with as many of the signal's leading arguments as it takes.
+template <std::size_t Count, typename Handler, typename Receiver, typename Arguments>
+void invokeLeading(Handler& handler, Receiver* receiver, Arguments&& arguments)
+{
+    using Tuple = std::remove_reference_t<Arguments>;
+    if constexpr (takesLeading<Handler, Receiver, Tuple>(std::make_index_sequence<Count>{})) {
+        invokeWith(handler, receiver, std::forward<Arguments>(arguments), std::make_index_sequence<Count>{});
+    } else {
+        static_assert(Count > 0, "the handler takes no leading part of the signal's arguments");
+        if constexpr (Count > 0)
+            invokeLeading<Count - 1>(handler, receiver, std::forward<Arguments>(arguments));
+    }
+}
+
+} // namespace detail
+
 // Connects a signal to a member function (or a callable with a context) that
-// runs inside the guard. Extra signal arguments are passed on, references
-// included, so a key hook can change the character it receives.
+// runs inside the guard. The signal's arguments are passed on, references
+// included, so a key hook can change the character it receives; a handler may
+// take fewer arguments than the signal gives (the leading ones) or none.
 template <typename Sender, typename Signal, typename Receiver, typename Handler>
 QMetaObject::Connection bind(Sender* sender, Signal signal, Receiver* receiver, Handler handler)
 {
-    return QObject::connect(sender, signal, receiver, [receiver, handler](auto&&... args) {
+    return QObject::connect(sender, signal, receiver, [receiver, handler](auto&&... args) mutable {
         runGuarded([&] {
-            if constexpr (std::is_member_function_pointer_v<Handler>)
-                (receiver->*handler)(std::forward<decltype(args)>(args)...);
-            else
-                handler(std::forward<decltype(args)>(args)...);
+            detail::invokeLeading<sizeof...(args)>(
+                handler, receiver, std::forward_as_tuple(std::forward<decltype(args)>(args)...));
         });
     });
 }

@@ -39,7 +39,8 @@ double parseNumber(const QString& text);
 
 // Formats with one of the patterns "0", "0.0", "0.00", "0.000" and the
 // locale's separator; halves round away from zero. A value that is not finite
-// raises ArithmeticError, so no field ever shows "inf" or "nan".
+// raises ArithmeticError, so no field ever shows "inf" or "nan". Any other
+// pattern is a mistake in the calling code and raises std::invalid_argument.
 QString formatNumber(double value, const QString& pattern);
 
 // R(x): rounds to the nearest integer, a half to the even neighbour (62.5 -> 62).
