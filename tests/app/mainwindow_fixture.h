@@ -12,6 +12,8 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include "support/qtprinters.h"
+
 #include <memory>
 
 class MainWindowTest : public ::testing::Test {

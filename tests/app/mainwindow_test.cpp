@@ -83,8 +83,9 @@ TEST_P(CentringTest, ContainerIsCentredWithHalfToEven)
     auto* container = control<QWidget>(c.container);
     ASSERT_NE(container, nullptr);
     EXPECT_EQ(container->x(), c.left);
-    if (c.top != INT_MIN)
+    if (c.top != INT_MIN) {
         EXPECT_EQ(container->y(), c.top);
+    }
 }
 
 // Panel_DaneWyj is 657 x 604, GB_DaneOpracowania 673 x 529, GB_Szczelinowanie 968 x 544.
