@@ -1,7 +1,10 @@
 #pragma once
-// The conversion every number field goes through: the locale's strict
-// conversion first, then, failing that, the same text with the other decimal
-// separator; a text that is still no number raises platform::ConversionError.
+// The conversion every number field goes through. Texts reach the fields with
+// either separator: the program formats with the locale's one, its fixed texts
+// ("0,00", "12,0") carry a comma, and a project file brings back whatever the
+// saving locale used. So the locale's strict conversion comes first and then,
+// failing that, the same text with the other separator; a text that is still
+// no number raises platform::ConversionError quoting the text as it was.
 
 #include <QString>
 
