@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 
 #include "app/forms.h"
+#include "app/calcpointgrid.h"
 #include "app/installationchecks.h"
 #include "app/numberfields.h"
 #include "app/parameterstab.h"
@@ -15,7 +16,6 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QLineEdit>
 #include <QMenuBar>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -113,6 +113,7 @@ void MainWindow::buildPages()
     addPage(forms_->trajektoria, QStringLiteral("Trajektoria przewiertu"));
     addPage(forms_->wybEkspl, QStringLiteral("Wyboczenie eksploatacyjne"));
     addPage(forms_->szczelin, QStringLiteral("Krytyczne ciśnienie płuczki"));
+    setupCalculationPointGrid(*forms_->szczelin.Tab_S);
     PageControl1->setCurrentIndex(1);
 }
 
@@ -148,8 +149,7 @@ void MainWindow::FormCreate()
     loadTranslations();
     design_->NazwyG = design::NazwyGStale();
     design_->NazwyGSkrot = design::NazwyGSkrotStale();
-    auto* nazwaW1 = findChild<QLineEdit*>(QStringLiteral("LE_NazwaG_W1"));
-    design_->NazwyGSkrot[21] = nazwaW1 ? nazwaW1->text() : QString();
+    design_->NazwyGSkrot[21] = forms_->szczelin.LE_NazwaG_W1->text();
     design_->LiczbaWierszy = 2;
 }
 
@@ -170,22 +170,21 @@ void MainWindow::CentrujNaEkranie()
     for (int i = 0; i < PageControl1->count(); ++i)
         PageControl1->widget(i)->resize(W, H);
 
-    auto centre = [&](const char* name, int areaHeight, bool moveTop) {
-        auto* container = findChild<QWidget*>(QString::fromUtf8(name));
-        if (!container)
-            return;
-        const int top = moveTop ? centred(areaHeight, container->height()) : container->y();
-        container->move(centred(W, container->width()), top);
+    auto centre = [W](QWidget* container, int areaHeight) {
+        container->move(centred(W, container->width()), centred(areaHeight, container->height()));
     };
-    centre("GB_DaneOpracowania", H, true);
-    centre("Panel_DaneWyj", H, true);
-    auto* rysunek = findChild<QWidget*>(QStringLiteral("GB_Rysunek"));
-    const int rysunekHeight = rysunek ? rysunek->height() : 0;
-    centre("PanelWybEkspl", H - rysunekHeight, true);
-    centre("PanelTrajektoria", H, false);
-    centre("GB_Szczelinowanie", H, true);
-    if (rysunek)
-        rysunek->setGeometry(0, H - rysunekHeight, W, rysunekHeight);
+    centre(forms_->daneProj.GB_DaneOpracowania, H);
+    centre(forms_->daneWyj.Panel_DaneWyj, H);
+
+    QWidget* rysunek = forms_->wybEkspl.GB_Rysunek;
+    centre(forms_->wybEkspl.PanelWybEkspl, H - rysunek->height());
+    rysunek->setGeometry(0, H - rysunek->height(), W, rysunek->height());
+    QWidget* picture = forms_->wybEkspl.ImgWybEkspl;
+    picture->move(centred(W, picture->width()), centred(rysunek->height(), picture->height()));
+
+    QWidget* trajektoria = forms_->trajektoria.PanelTrajektoria;
+    trajektoria->move(centred(W, trajektoria->width()), trajektoria->y());
+    centre(forms_->szczelin.GB_Szczelinowanie, H);
 }
 
 bool MainWindow::FormCloseQuery()

@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{"LE_ModulE12h", "433,6", "434", "434"},
                       FormatCase{"LE_WodaGruntInstalacja", "", "0,00", "0.00"},
                       FormatCase{"LE_DodatkowaDlug", "12.25", "12,3", "12.3"},
-                      FormatCase{"LE_Hz", "", "1,00", "1.00"},
+                      FormatCase{"LE_MinWspBezpWybEkspl", "", "2,00", "2.00"},
                       FormatCase{"LE_ZaglPrzesz", "7", "7,0", "7.0"}));
 
 TEST_F(NumberFieldsTest, ABlankIsNoNumberAndStays)

@@ -1,0 +1,246 @@
+// The bore-path recomputation through the window: leaving a field, clicking
+// the up-downs with and without coupling, the status line and the colours.
+
+#include "mainwindow_fixture.h"
+
+#include "design/design.h"
+#include "platform/numbers.h"
+#include "platform/widgets/colors.h"
+#include "platform/widgets/labelededit.h"
+#include "platform/widgets/updown.h"
+
+#include <QCheckBox>
+#include <QRadioButton>
+
+namespace {
+
+using platform::UpDown;
+
+class TrajectoryTest : public MainWindowTest {
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        window->pageControl()->setCurrentIndex(2);
+    }
+
+    QString text(const char* name) const { return control<QLineEdit>(name)->text(); }
+    QColor colour(const char* name) const { return control<platform::Edit>(name)->color(); }
+    UpDown* upDown(const char* name) const { return control<UpDown>(name); }
+
+    // Types a text into a trajectory field and leaves it, as the user does.
+    void enter(const char* name, const char* value)
+    {
+        auto* field = control<platform::Edit>(name);
+        field->setFocus(Qt::OtherFocusReason);
+        field->setText(QString::fromUtf8(value));
+        control<QWidget>("LE_Traj_Status")->setFocus(Qt::TabFocusReason);
+    }
+
+    void choosePrci() { control<QRadioButton>("RB_PRCI")->setChecked(true); }
+
+    platform::LocaleOverride comma{QLocale(QLocale::Polish, QLocale::Poland)};
+};
+
+struct PathCase {
+    const char* L;
+    const char* HC;
+    const char* HD;
+    const char* angle;
+    bool prci;
+    const char* L2;
+    const char* L3;
+    const char* Rwe;
+    const char* status; // nullptr: not checked here
+    bool yellowMinR;
+    bool yellowL3;
+};
+
+class PathTest : public TrajectoryTest, public ::testing::WithParamInterface<PathCase> {};
+
+TEST_P(PathTest, LeavingAFieldRecomputesTheGeometry)
+{
+    const PathCase& c = GetParam();
+    if (c.prci)
+        choosePrci();
+    enter("LE_Traj_Hwe", c.HC);
+    enter("LE_Traj_Hwy", c.HD);
+    enter("LE_Traj_alfa", c.angle);
+    enter("LE_Traj_beta", c.angle);
+    enter("LE_Traj_L", c.L);
+
+    EXPECT_EQ(text("LE_Traj_L2"), QString::fromUtf8(c.L2));
+    EXPECT_EQ(text("LE_Traj_L4"), QString::fromUtf8(c.L2));
+    EXPECT_EQ(text("LE_Traj_L3"), QString::fromUtf8(c.L3));
+    EXPECT_EQ(text("LE_Traj_Rwe"), QString::fromUtf8(c.Rwe));
+    EXPECT_EQ(text("LE_Traj_Rwy"), QString::fromUtf8(c.Rwe));
+    if (c.status) {
+        EXPECT_EQ(text("LE_Traj_Status"), QString::fromUtf8(c.status));
+    }
+    EXPECT_EQ(colour("LE_Traj_MinR"), c.yellowMinR ? platform::colors::warning : platform::colors::window);
+    EXPECT_EQ(colour("LE_Traj_Rwe"), c.yellowMinR ? platform::colors::warning : platform::colors::menu);
+    EXPECT_EQ(colour("LE_Traj_L3"), c.yellowL3 ? platform::colors::warning : platform::colors::menu);
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, PathTest,
+    ::testing::Values(
+        PathCase{"200", "6", "6", "15", false, "45,3", "109,4", "175,1", "Trajektoria prawidłowa!", false, false},
+        PathCase{"200", "6", "6", "15", true, "21,0", "133,9", "81,3", nullptr, false, false},
+        PathCase{"100", "3", "3", "10", true, "10,1", "55,8", "58,0", nullptr, true, false},
+        PathCase{"80", "6", "6", "15", false, "45,3", "-10,6", "175,1", nullptr, false, true}));
+
+TEST_F(TrajectoryTest, LastFailingGeometryCheckWinsWhenNothingLaterFails)
+{
+    choosePrci();
+    enter("LE_Traj_Hwe", "3");
+    enter("LE_Traj_Hwy", "3");
+    enter("LE_Traj_alfa", "10");
+    enter("LE_Traj_beta", "10");
+    enter("LE_MinWspBWybInst", "0");
+    enter("LE_Traj_L", "100");
+    EXPECT_EQ(text("LE_Traj_Status"),
+              QStringLiteral("Promień odcinka ED mniejszy od minimalnego promienia krzywizny!"));
+    enter("LE_Traj_L", "80");
+    EXPECT_EQ(text("LE_Traj_Status"), QStringLiteral("Długość odcinka DC mniejsza od zera!"));
+}
+
+TEST_F(TrajectoryTest, AnglesAreClampedAndSnapToHalfDegrees)
+{
+    enter("LE_Traj_alfa", "40");
+    EXPECT_EQ(text("LE_Traj_alfa"), QStringLiteral("35,0"));
+    EXPECT_EQ(upDown("UD_Traj_KatWe")->position(), 70);
+    enter("LE_Traj_alfa", "3");
+    EXPECT_EQ(text("LE_Traj_alfa"), QStringLiteral("5,0"));
+    EXPECT_EQ(upDown("UD_Traj_KatWe")->position(), 10);
+
+    enter("LE_Traj_alfa", "15,25");
+    EXPECT_EQ(text("LE_Traj_alfa"), QStringLiteral("15,25"));
+    EXPECT_DOUBLE_EQ(window->design().trajektoria.Alfa, 15.25);
+    EXPECT_EQ(upDown("UD_Traj_KatWe")->position(), 30);
+    upDown("UD_Traj_Hwy")->click(UpDown::Button::Up);
+    EXPECT_EQ(text("LE_Traj_alfa"), QStringLiteral("15,0"));
+}
+
+TEST_F(TrajectoryTest, DepthsSnapToTenthsOnAClick)
+{
+    enter("LE_Traj_Hwe", "6,25");
+    EXPECT_DOUBLE_EQ(window->design().trajektoria.HC, 6.25);
+    EXPECT_EQ(upDown("UD_Traj_Hwe")->position(), 62);
+    upDown("UD_Traj_KatWe")->click(UpDown::Button::Up);
+    EXPECT_EQ(text("LE_Traj_Hwe"), QStringLiteral("6,2"));
+
+    enter("LE_Traj_Hwe", "0");
+    EXPECT_EQ(upDown("UD_Traj_Hwe")->position(), 1);
+    upDown("UD_Traj_KatWe")->click(UpDown::Button::Up);
+    EXPECT_EQ(text("LE_Traj_Hwe"), QStringLiteral("0,1"));
+}
+
+TEST_F(TrajectoryTest, CoupledDepthsMoveTogether)
+{
+    enter("LE_Traj_Hwe", "8,0");
+    enter("LE_Traj_Hwy", "6,0");
+    control<QCheckBox>("CB_PolaczH")->setChecked(true);
+    upDown("UD_Traj_Hwe")->click(UpDown::Button::Up);
+    EXPECT_EQ(text("LE_Traj_Hwe"), QStringLiteral("8,1"));
+    EXPECT_EQ(text("LE_Traj_Hwy"), QStringLiteral("6,1"));
+    upDown("UD_Traj_Hwy")->click(UpDown::Button::Down);
+    upDown("UD_Traj_Hwy")->click(UpDown::Button::Down);
+    EXPECT_EQ(text("LE_Traj_Hwe"), QStringLiteral("7,9"));
+    EXPECT_EQ(text("LE_Traj_Hwy"), QStringLiteral("5,9"));
+
+    control<QCheckBox>("CB_PolaczH")->setChecked(false);
+    upDown("UD_Traj_Hwe")->click(UpDown::Button::Up);
+    EXPECT_EQ(text("LE_Traj_Hwe"), QStringLiteral("8,0"));
+    EXPECT_EQ(text("LE_Traj_Hwy"), QStringLiteral("5,9"));
+}
+
+TEST_F(TrajectoryTest, CoupledPartnerStopsAtItsRangeAndFollowsAgain)
+{
+    enter("LE_Traj_Hwe", "3,0");
+    enter("LE_Traj_Hwy", "1,0");
+    control<QCheckBox>("CB_PolaczH")->setChecked(true);
+    for (int i = 0; i < 10; ++i)
+        upDown("UD_Traj_Hwe")->click(UpDown::Button::Down);
+    EXPECT_EQ(text("LE_Traj_Hwe"), QStringLiteral("2,0"));
+    EXPECT_EQ(text("LE_Traj_Hwy"), QStringLiteral("0,1"));
+    upDown("UD_Traj_Hwe")->click(UpDown::Button::Up);
+    EXPECT_EQ(text("LE_Traj_Hwy"), QStringLiteral("0,1"));
+    upDown("UD_Traj_Hwe")->click(UpDown::Button::Up);
+    EXPECT_EQ(text("LE_Traj_Hwe"), QStringLiteral("2,2"));
+    EXPECT_EQ(text("LE_Traj_Hwy"), QStringLiteral("0,2"));
+}
+
+TEST_F(TrajectoryTest, TypedDepthRetakesTheCoupledDifference)
+{
+    enter("LE_Traj_Hwe", "8,0");
+    enter("LE_Traj_Hwy", "6,0");
+    control<QCheckBox>("CB_PolaczH")->setChecked(true);
+    enter("LE_Traj_Hwy", "5,0");
+    EXPECT_EQ(text("LE_Traj_Hwe"), QStringLiteral("8,0"));
+    upDown("UD_Traj_Hwy")->click(UpDown::Button::Up);
+    EXPECT_EQ(text("LE_Traj_Hwe"), QStringLiteral("8,1"));
+    EXPECT_EQ(text("LE_Traj_Hwy"), QStringLiteral("5,1"));
+}
+
+TEST_F(TrajectoryTest, CoupledAnglesMoveTogether)
+{
+    enter("LE_Traj_alfa", "20");
+    enter("LE_Traj_beta", "15");
+    control<QCheckBox>("CB_PolaczK")->setChecked(true);
+    upDown("UD_Traj_KatWy")->click(UpDown::Button::Up);
+    EXPECT_EQ(text("LE_Traj_beta"), QStringLiteral("15,5"));
+    EXPECT_EQ(text("LE_Traj_alfa"), QStringLiteral("20,5"));
+}
+
+TEST_F(TrajectoryTest, ANonNumberStopsTheRecomputationAndKeepsTheResults)
+{
+    enter("LE_Traj_L", "200");
+    const QString L3 = text("LE_Traj_L3");
+    const QString status = text("LE_Traj_Status");
+    auto* hwe = control<platform::Edit>("LE_Traj_Hwe");
+    hwe->setText(QStringLiteral("7"));
+    enter("LE_Traj_L", "");
+
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_EQ(text("LE_Traj_L3"), L3);
+    EXPECT_EQ(text("LE_Traj_Status"), status);
+    EXPECT_EQ(upDown("UD_Traj_Hwe")->position(), 70) << "positions were set before the failing read";
+    EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(TrajectoryTest, ForceAndBucklingWarningsReplaceTheVerdictInOrder)
+{
+    enter("LE_MinWspBWybInst", "500");
+    EXPECT_EQ(text("LE_Traj_Status"),
+              QStringLiteral("Współczynnik bezpieczeństwa mniejszy od minimalnego! Zastosuj balastowanie lub "
+                             "inną klasę rury."));
+    EXPECT_EQ(colour("LE_WspBezpInst"), platform::colors::warning);
+    EXPECT_EQ(colour("LE_MinWspBWybInst"), platform::colors::warning);
+
+    enter("LE_MinWspBWybInst", "0");
+    EXPECT_EQ(colour("LE_WspBezpInst"), platform::colors::menu);
+    EXPECT_EQ(colour("LE_MinWspBWybInst"), platform::colors::window);
+
+    enter("LE_Traj_L", "2000");
+    EXPECT_EQ(text("LE_Traj_Status"),
+              QStringLiteral("Siła instalacyjna większa od dopuszczalnej! Zastosuj balastowanie lub inną klasę rury."));
+    EXPECT_EQ(colour("LE_SilaCiagn"), platform::colors::warning);
+    EXPECT_EQ(colour("LE_DopSilaCiagn"), platform::colors::warning);
+}
+
+TEST_F(TrajectoryTest, AnUndefinedForceIsReportedAndLeavesNoStaleNumbers)
+{
+    choosePrci();
+    enter("LE_Traj_alfa", "35");
+    enter("LE_Traj_L", "200");
+    EXPECT_TRUE(text("LE_Traj_Status").contains(QStringLiteral("musi być większy od zera")))
+        << text("LE_Traj_Status").toStdString();
+    for (const char* result : {"LE_SilaCiagn", "LE_DopSilaCiagn", "LE_MaxCisnInstal", "LE_KrytCisnWybInstal",
+                               "LE_WspBezpInst"})
+        EXPECT_TRUE(text(result).isEmpty()) << result;
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+}
+
+} // namespace
