@@ -102,8 +102,9 @@ TEST_F(TrajectoryTest, LastFailingGeometryCheckWinsWhenNothingLaterFails)
     enter("LE_Traj_L", "100");
     EXPECT_EQ(text("LE_Traj_Status"),
               QStringLiteral("Promień odcinka ED mniejszy od minimalnego promienia krzywizny!"));
-    enter("LE_Traj_L", "80");
+    enter("LE_Traj_L", "40");
     EXPECT_EQ(text("LE_Traj_Status"), QStringLiteral("Długość odcinka DC mniejsza od zera!"));
+    EXPECT_EQ(colour("LE_Traj_Rwy"), platform::colors::warning) << "an earlier failing check keeps its colour";
 }
 
 TEST_F(TrajectoryTest, AnglesAreClampedAndSnapToHalfDegrees)
