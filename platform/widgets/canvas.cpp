@@ -1,1 +1,116 @@
-// implementation follows
+#include "canvas.h"
+
+#include <QPainter>
+#include <QWidget>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace platform {
+
+namespace {
+
+// A dashed one-pixel pen draws 18 pixels and leaves 6.
+constexpr int dashOn = 18;
+constexpr int dashPeriod = 24;
+
+constexpr int defaultPoints = 8;
+
+} // namespace
+
+Canvas::Canvas(QImage* image, QWidget* view) : image_(image), view_(view), font_(QStringLiteral("Arial"))
+{
+    setFontSize(defaultPoints);
+}
+
+void Canvas::setFontSize(int points)
+{
+    // Points to pixels at 96 pixels per inch, rounded as the original did.
+    font_.setPixelSize(std::max(1, (points * 96 + 36) / 72));
+}
+
+void Canvas::moveTo(int x, int y)
+{
+    pen_ = {x, y};
+}
+
+void Canvas::lineTo(int x, int y)
+{
+    const QPoint end(x, y);
+    if (penWidth_ <= 1)
+        plotLine(pen_, end);
+    else
+        strokeLine(pen_, end);
+    pen_ = end;
+    changed();
+}
+
+// Bresenham's line from one end to the pixel before the other.
+void Canvas::plotLine(QPoint from, QPoint to)
+{
+    const int dx = std::abs(to.x() - from.x());
+    const int dy = -std::abs(to.y() - from.y());
+    const int sx = from.x() < to.x() ? 1 : -1;
+    const int sy = from.y() < to.y() ? 1 : -1;
+    const QRgb rgb = penColor_.rgb();
+    const QRect bounds = image_->rect();
+    int error = dx + dy;
+    QPoint pixel = from;
+    for (int step = 0; pixel != to; ++step) {
+        const bool inked = penStyle_ == PenStyle::Solid || step % dashPeriod < dashOn;
+        if (inked && bounds.contains(pixel))
+            image_->setPixel(pixel, rgb);
+        const int twice = 2 * error;
+        if (twice >= dy) {
+            error += dy;
+            pixel.rx() += sx;
+        }
+        if (twice <= dx) {
+            error += dx;
+            pixel.ry() += sy;
+        }
+    }
+}
+
+void Canvas::strokeLine(QPoint from, QPoint to)
+{
+    if (image_->isNull())
+        return;
+    QPainter painter(image_);
+    const Qt::PenStyle style = penStyle_ == PenStyle::Dash ? Qt::DashLine : Qt::SolidLine;
+    painter.setPen(QPen(penColor_, penWidth_, style, Qt::RoundCap, Qt::RoundJoin));
+    // Pixel (x, y) has its centre at (x + 0.5, y + 0.5): a stroke through the
+    // centres covers the same pixels on both sides of the line.
+    const QPointF centre(0.5, 0.5);
+    painter.drawLine(QPointF(from) + centre, QPointF(to) + centre);
+}
+
+void Canvas::textOut(int x, int y, const QString& text)
+{
+    if (image_->isNull())
+        return;
+    QPainter painter(image_);
+    painter.setFont(font_);
+    const QFontMetrics metrics = painter.fontMetrics();
+    painter.fillRect(QRect(x, y, metrics.horizontalAdvance(text), metrics.height()), brushColor_);
+    painter.setPen(Qt::black);
+    painter.drawText(x, y + metrics.ascent(), text);
+    changed();
+}
+
+void Canvas::fillRect(const QRect& rect)
+{
+    if (image_->isNull())
+        return;
+    QPainter painter(image_);
+    painter.fillRect(rect, brushColor_);
+    changed();
+}
+
+void Canvas::changed()
+{
+    if (view_)
+        view_->update();
+}
+
+} // namespace platform

@@ -4,6 +4,11 @@
 // on the current brush, FillRect with the brush; pen colour, width and style,
 // brush colour, font size and bold. No antialiasing: pixels land where the
 // coordinates say.
+//
+// Lines one pixel wide are rasterised here, pixel by pixel, so that the end
+// point stays out exactly; wider lines are round-ended strokes centred on the
+// pixels, as wide pens draw on the original. Fonts are Arial at 96 pixels per
+// inch whatever the screen, so a text takes the same pixels everywhere.
 
 #include <QColor>
 #include <QFont>
@@ -12,29 +17,41 @@
 #include <QRect>
 #include <QString>
 
+class QWidget;
+
 namespace platform {
 
 enum class PenStyle { Solid, Dash };
 
 class Canvas {
 public:
-    explicit Canvas(QImage* image);
+    // The image must be of Format_RGB32 or Format_ARGB32; the view, when given,
+    // is repainted after each drawing operation.
+    explicit Canvas(QImage* image, QWidget* view = nullptr);
 
     void setPenColor(const QColor& color) { penColor_ = color; }
     void setPenWidth(int width) { penWidth_ = width; }
     void setPenStyle(PenStyle style) { penStyle_ = style; }
     void setBrushColor(const QColor& color) { brushColor_ = color; }
-    void setFontSize(int points) { font_.setPointSize(points); }
+    void setFontSize(int points);
     void setFontBold(bool bold) { font_.setBold(bold); }
 
     void moveTo(int x, int y);
     void lineTo(int x, int y);
     void textOut(int x, int y, const QString& text);
+    // Fills the pixels of the rectangle (QRect's width and height, so a
+    // rectangle from (left, top) to (right, bottom) exclusive is
+    // QRect(left, top, right - left, bottom - top)).
     void fillRect(const QRect& rect);
     QPoint penPos() const { return pen_; }
 
 private:
+    void plotLine(QPoint from, QPoint to);
+    void strokeLine(QPoint from, QPoint to);
+    void changed();
+
     QImage* image_;
+    QWidget* view_;
     QPoint pen_;
     QColor penColor_ = Qt::black;
     int penWidth_ = 1;

@@ -1,6 +1,8 @@
 #pragma once
-// The small "x" that closes an overlay panel; it changes colour while the
-// mouse is over it.
+// The small "x" that closes an overlay panel: a bold "x" in the window colour
+// on a grey background. Its "color" is the background, as for the original's
+// labels; the receivers of entered() and left() change it while the mouse is
+// over the mark.
 
 #include <QColor>
 #include <QLabel>
@@ -10,11 +12,14 @@ namespace platform {
 class CloseMark : public QLabel {
     Q_OBJECT
     Q_PROPERTY(QColor color READ color WRITE setColor)
+    Q_PROPERTY(QColor textColor READ textColor WRITE setTextColor)
 
 public:
     explicit CloseMark(QWidget* parent = nullptr);
     QColor color() const;
     void setColor(const QColor& color);
+    QColor textColor() const;
+    void setTextColor(const QColor& color);
 
 Q_SIGNALS:
     void clicked();

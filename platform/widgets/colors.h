@@ -1,14 +1,19 @@
 #pragma once
-// The named colours of the original platform that the program uses.
+// The named colours of the original platform that the program uses, with the
+// values of its default Windows colour scheme.
 
 #include <QColor>
 
 namespace platform::colors {
 
-inline const QColor window{0xFF, 0xFF, 0xFF};    // clWindow: editable fields
-inline const QColor menu{0xF0, 0xF0, 0xF0};      // clMenu: read-only results, window background
-inline const QColor infoBk{0xFF, 0xFF, 0xE1};    // clInfoBk: status fields
-inline const QColor warning{0xFF, 0xFF, 0x00};   // clYellow: a value that failed its check
+inline const QColor window{0xFF, 0xFF, 0xFF};       // clWindow: editable fields
+inline const QColor menu{0xF0, 0xF0, 0xF0};         // clMenu: read-only results, window background
+inline const QColor infoBk{0xFF, 0xFF, 0xE1};       // clInfoBk: status fields
+inline const QColor warning{0xFF, 0xFF, 0x00};      // clYellow: a value that failed its check
+inline const QColor btnFace{0xF0, 0xF0, 0xF0};      // clBtnFace: fixed cells of grids
+inline const QColor activeBorder{0xB4, 0xB4, 0xB4}; // clActiveBorder: the close marks of the panels
+inline const QColor light3D{0xE3, 0xE3, 0xE3};      // cl3DLight: the caption bars of the panels
+inline const QColor gray{0x80, 0x80, 0x80};         // clGray
 inline const QColor white{0xFF, 0xFF, 0xFF};
 inline const QColor black{0x00, 0x00, 0x00};
 inline const QColor blue{0x00, 0x00, 0xFF};

@@ -1,1 +1,27 @@
-// implementation follows
+#include "combobox.h"
+
+#include "fieldsupport.h"
+
+namespace platform {
+
+ComboBox::ComboBox(QWidget* parent) : QComboBox(parent)
+{
+    setEditable(false);
+    connect(this, &QComboBox::activated, this, &ComboBox::changed);
+}
+
+void ComboBox::setItemIndex(int index)
+{
+    if (index < -1 || index >= count())
+        return;
+    QComboBox::setCurrentIndex(index);
+}
+
+void ComboBox::focusOutEvent(QFocusEvent* event)
+{
+    QComboBox::focusOutEvent(event);
+    if (detail::focusMovedToControl(*event))
+        Q_EMIT exited();
+}
+
+} // namespace platform

@@ -18,6 +18,9 @@ public:
 
     QString text() const { return currentText(); }
     void setItemIndex(int index);
+    // Hides QComboBox's own setter, which would take an index out of range as
+    // -1, so that code going through this class keeps the rule above.
+    void setCurrentIndex(int index) { setItemIndex(index); }
 
 Q_SIGNALS:
     void changed();

@@ -29,7 +29,12 @@ Q_SIGNALS:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    // Offers each character to keyPress() and returns what the receivers kept.
+    QString offer(const QString& typed);
 };
 
 } // namespace platform

@@ -1,1 +1,7 @@
-// implementation follows
+#include "groupbox.h"
+
+namespace platform {
+
+GroupBox::GroupBox(QWidget* parent) : QGroupBox(parent) {}
+
+} // namespace platform

@@ -1,8 +1,12 @@
 #pragma once
 // An edit with its caption attached: the caption is a label in the same
-// parent that follows the edit's position, enabled state and visibility.
+// parent that follows the edit's position, enabled state and visibility, and
+// moves along when the edit changes its parent. The label is named after the
+// edit with "_label" appended.
 
 #include "edit.h"
+
+#include <QPointer>
 
 class QLabel;
 
@@ -19,6 +23,7 @@ public:
     Q_ENUM(LabelPosition)
 
     explicit LabeledEdit(QWidget* parent = nullptr);
+    ~LabeledEdit() override;
 
     QString labelText() const;
     void setLabelText(const QString& text);
@@ -26,19 +31,23 @@ public:
     void setLabelPosition(LabelPosition position);
     int labelSpacing() const { return spacing_; }
     void setLabelSpacing(int spacing);
-    QLabel* label() const { return label_; }
+    QLabel* label() const;
+
+    void setVisible(bool visible) override;
 
 protected:
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
 
 private:
     void placeLabel();
+    void followVisibility();
+    void nameLabel(const QString& editName);
 
-    QLabel* label_;
+    // Owned by the common parent; the pointer clears itself should the parent
+    // delete the label first.
+    QPointer<QLabel> label_;
     LabelPosition position_ = Above;
     int spacing_ = 3;
 };

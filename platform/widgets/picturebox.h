@@ -1,14 +1,13 @@
 #pragma once
 // An image control: shows its picture at the top-left corner, or stretched to
-// its size. clear() starts a new picture of the control's current size on which
-// canvas() draws.
+// its size. clear() starts a new white picture of the control's current size
+// and a fresh canvas drawing on it; everything drawn on the canvas shows at the
+// next repaint, which the canvas asks for itself.
 
 #include "canvas.h"
 
 #include <QImage>
 #include <QWidget>
-
-#include <memory>
 
 namespace platform {
 
@@ -27,9 +26,11 @@ public:
     // Loads a picture file; a file that is missing or no picture raises
     // platform::Error with a Polish message naming the file.
     void loadFromFile(const QString& path);
-    // A new white-less (uninitialised then filled by the caller) picture of the
-    // control's current size, and the canvas drawing on it.
+    // A new picture of the control's current size, filled white, and the
+    // canvas back at its defaults drawing on it.
     void clear();
+    // The canvas of the current picture; when there is none yet, clear()
+    // makes one first.
     Canvas& canvas();
 
 protected:
@@ -37,7 +38,7 @@ protected:
 
 private:
     QImage image_;
-    std::unique_ptr<Canvas> canvas_;
+    Canvas canvas_{&image_, this};
     bool stretch_ = false;
 };
 

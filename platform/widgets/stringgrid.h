@@ -1,7 +1,9 @@
 #pragma once
 // A grid of text cells with one fixed title row; rowCount() counts the title
 // row. Cells are addressed (column, row) as the original did, row 0 being the
-// title row. The user cannot edit cells.
+// title row. The title row stays in view while the rows below scroll; its
+// cells are grey, break at their "\r\n" and wrap. Every cell is centred, and
+// the user cannot edit cells.
 
 #include <QTableWidget>
 
@@ -9,15 +11,18 @@ namespace platform {
 
 class StringGrid : public QTableWidget {
     Q_OBJECT
+    Q_PROPERTY(int rowCount READ rowCount WRITE setRowCount)
 
 public:
     explicit StringGrid(QWidget* parent = nullptr);
 
-    int rowCount() const;            // title row included
-    void setRowCount(int rows);      // title row included; at least 1
+    int rowCount() const;       // title row included
+    void setRowCount(int rows); // title row included; at least 1
     int columnCount() const;
     void setColumnCount(int columns);
+    // The text as it was set ("\r\n" kept); empty for a cell outside the grid.
     QString cell(int column, int row) const;
+    // A cell outside the grid is ignored.
     void setCell(int column, int row, const QString& text);
     int columnWidth(int column) const;
     void setColumnWidth(int column, int width);

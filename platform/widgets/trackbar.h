@@ -1,7 +1,8 @@
 #pragma once
 // A horizontal slider. Setting the maximum brings the position into range
 // without emitting changed(); setting the position emits changed()
-// synchronously, and only when the stored position really changes.
+// synchronously, and only when the stored position really changes. Moves by
+// the user emit changed() too.
 
 #include <QSlider>
 
@@ -22,6 +23,11 @@ public:
 
 Q_SIGNALS:
     void changed();
+
+private:
+    void announceChange();
+
+    bool quiet_ = false;
 };
 
 } // namespace platform

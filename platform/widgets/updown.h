@@ -4,10 +4,13 @@
 // emits clicked() (also at the end of the range, where the position stays).
 // A position set from code is stored as it is and runs nothing; position()
 // reports it brought into min..max. Positions are 16-bit signed integers.
+// Holding the mouse button down on an arrow repeats the click.
 
+#include <QTimer>
 #include <QWidget>
 
 #include <cstdint>
+#include <optional>
 
 namespace platform {
 
@@ -23,7 +26,7 @@ public:
 
     explicit UpDown(QWidget* parent = nullptr);
 
-    int position() const;        // brought into min..max
+    int position() const; // brought into min..max
     int storedPosition() const { return stored_; }
     void setPosition(int position); // stored as a 16-bit value, no handler runs
     int min() const { return min_; }
@@ -36,6 +39,8 @@ public:
     // What a click on an arrow does; the test and the mouse both come here.
     void click(Button button);
 
+    QSize sizeHint() const override;
+
 Q_SIGNALS:
     void changing(bool& allow);
     void clicked(platform::UpDown::Button button);
@@ -43,13 +48,19 @@ Q_SIGNALS:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
-    QSize sizeHint() const override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    void drawArrow(QPainter& painter, const QRect& rect, Button button) const;
+    void repeatClick();
+    void release();
+
     std::int16_t stored_ = 0;
     int min_ = 0;
     int max_ = 100;
     int increment_ = 1;
+    std::optional<Button> pressed_;
+    QTimer repeat_;
 };
 
 } // namespace platform

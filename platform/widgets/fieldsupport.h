@@ -1,0 +1,38 @@
+#pragma once
+// What the field widgets share: which focus moves count as leaving a field,
+// and how a field's colour lands in its palette.
+
+#include <QColor>
+#include <QFocusEvent>
+#include <QPalette>
+#include <QWidget>
+
+namespace platform::detail {
+
+// The focus went to another control of this program, moved by the user (mouse,
+// Tab, a shortcut) or from code. Losing it because the window lost activation,
+// or to a popup menu, a drop-down list or the menu bar, is no leaving.
+inline bool focusMovedToControl(const QFocusEvent& event)
+{
+    switch (event.reason()) {
+    case Qt::MouseFocusReason:
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::ShortcutFocusReason:
+    case Qt::OtherFocusReason:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Sets the colour in every colour group, so that a disabled or inactive field
+// keeps the colour the program gave it.
+inline void setPaletteColor(QWidget& widget, QPalette::ColorRole role, const QColor& color)
+{
+    QPalette palette = widget.palette();
+    palette.setColor(role, color);
+    widget.setPalette(palette);
+}
+
+} // namespace platform::detail

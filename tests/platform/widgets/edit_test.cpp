@@ -1,0 +1,153 @@
+// The key hook of the edits: every typed character is offered before the edit
+// takes it, and the receiver may drop or replace it.
+
+#include "platform/widgets/edit.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QInputMethodEvent>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+
+namespace {
+
+using platform::Edit;
+
+// An edit whose key hook records what it was offered and applies a rule.
+class KeyHook : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QObject::connect(&edit, &Edit::keyPress, &edit, [this](QChar& key) {
+            offered += key;
+            if (rule)
+                rule(key);
+        });
+    }
+
+    Edit edit;
+    QString offered;
+    std::function<void(QChar&)> rule;
+};
+
+TEST_F(KeyHook, DropsAndReplacesTypedCharacters)
+{
+    rule = [](QChar& key) {
+        if (key == QLatin1Char('x'))
+            key = QChar();
+        else if (key == QLatin1Char('.'))
+            key = QLatin1Char(',');
+    };
+    QTest::keyClicks(&edit, QStringLiteral("1.5x2"));
+    EXPECT_EQ(offered, QStringLiteral("1.5x2"));
+    EXPECT_EQ(edit.text(), QStringLiteral("1,52"));
+}
+
+TEST_F(KeyHook, SeesEachCharacterBeforeTheEditTakesIt)
+{
+    QStringList textsSeen;
+    rule = [&](QChar&) { textsSeen << edit.text(); };
+    QTest::keyClicks(&edit, QStringLiteral("ab"));
+    EXPECT_EQ(textsSeen, QStringList({QString(), QStringLiteral("a")}));
+}
+
+TEST_F(KeyHook, KeysThatTypeNothingAreNotOffered)
+{
+    edit.setText(QStringLiteral("123"));
+    for (Qt::Key key : {Qt::Key_Left, Qt::Key_Home, Qt::Key_End, Qt::Key_Delete, Qt::Key_Tab, Qt::Key_Shift})
+        QTest::keyClick(&edit, key);
+    QTest::keyClick(&edit, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_TRUE(offered.isEmpty()) << offered.toStdString();
+}
+
+TEST_F(KeyHook, AReadOnlyEditStillOffersItsKeys)
+{
+    edit.setReadOnly(true);
+    QTest::keyClick(&edit, Qt::Key_Return);
+    QTest::keyClick(&edit, Qt::Key_5);
+    EXPECT_EQ(offered, QString(QChar(13)) + QLatin1Char('5'));
+    EXPECT_TRUE(edit.text().isEmpty());
+}
+
+TEST_F(KeyHook, InputMethodTextIsOfferedToo)
+{
+    rule = [](QChar& key) {
+        if (key == QLatin1Char('a'))
+            key = QChar();
+        else if (key == QLatin1Char('.'))
+            key = QLatin1Char(',');
+    };
+    QInputMethodEvent event;
+    event.setCommitString(QStringLiteral("a.5"));
+    QApplication::sendEvent(&edit, &event);
+    EXPECT_EQ(offered, QStringLiteral("a.5"));
+    EXPECT_EQ(edit.text(), QStringLiteral(",5"));
+}
+
+// A control key arrives as its character; dropped, its action does not happen,
+// passed on, it does.
+struct ControlKey {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    char16_t character;
+    QString textWhenPassed; // start: "12" with the cursor at the end, clipboard "9"
+    QString clipboardWhenPassed;
+};
+
+void PrintTo(const ControlKey& key, std::ostream* out)
+{
+    *out << key.name;
+}
+
+class ControlKeys : public KeyHook, public ::testing::WithParamInterface<ControlKey> {};
+
+TEST_P(ControlKeys, ArriveAsControlCharacters)
+{
+    const ControlKey& key = GetParam();
+    for (const bool drop : {true, false}) {
+        SCOPED_TRACE(drop ? "dropped" : "passed on");
+        rule = nullptr;
+        edit.clear();
+        QTest::keyClicks(&edit, QStringLiteral("12"));
+        QApplication::clipboard()->setText(QStringLiteral("9"));
+        if (key.key == Qt::Key_C || key.key == Qt::Key_X)
+            edit.selectAll();
+        offered.clear();
+        rule = [drop](QChar& typed) {
+            if (drop)
+                typed = QChar();
+        };
+        QTest::keyClick(&edit, key.key, key.modifiers);
+        EXPECT_EQ(offered, QString(QChar(key.character)));
+        EXPECT_EQ(edit.text(), drop ? QStringLiteral("12") : key.textWhenPassed);
+        EXPECT_EQ(QApplication::clipboard()->text(), drop ? QStringLiteral("9") : key.clipboardWhenPassed);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, ControlKeys,
+    ::testing::Values(
+        ControlKey{"Backspace", Qt::Key_Backspace, Qt::NoModifier, 8, QStringLiteral("1"),
+                   QStringLiteral("9")},
+        ControlKey{"Return", Qt::Key_Return, Qt::NoModifier, 13, QStringLiteral("12"), QStringLiteral("9")},
+        ControlKey{"Enter", Qt::Key_Enter, Qt::KeypadModifier, 13, QStringLiteral("12"), QStringLiteral("9")},
+        ControlKey{"Copy", Qt::Key_C, Qt::ControlModifier, 3, QStringLiteral("12"), QStringLiteral("12")},
+        ControlKey{"Cut", Qt::Key_X, Qt::ControlModifier, 24, QString(), QStringLiteral("12")},
+        ControlKey{"Paste", Qt::Key_V, Qt::ControlModifier, 22, QStringLiteral("129"), QStringLiteral("9")},
+        ControlKey{"Undo", Qt::Key_Z, Qt::ControlModifier, 26, QString(), QStringLiteral("9")}),
+    [](const ::testing::TestParamInfo<ControlKey>& info) { return std::string(info.param.name); });
+
+TEST(EditColor, IsTheBackgroundAndStartsWhite)
+{
+    Edit edit;
+    EXPECT_EQ(edit.color(), QColor(Qt::white));
+    edit.setColor(QColor(0xFF, 0xFF, 0x00));
+    EXPECT_EQ(edit.property("color").value<QColor>(), QColor(0xFF, 0xFF, 0x00));
+    EXPECT_EQ(edit.palette().color(QPalette::Disabled, QPalette::Base), QColor(0xFF, 0xFF, 0x00));
+}
+
+} // namespace

@@ -1,0 +1,55 @@
+// The memo's whole text, its lines and its alignment.
+
+#include "platform/widgets/memo.h"
+
+#include <QImage>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+using platform::Memo;
+
+TEST(Memo, LinesAreTheWholeTextSplitAtLineBreaks)
+{
+    Memo memo;
+    EXPECT_TRUE(memo.lines().isEmpty());
+    memo.setLines({QStringLiteral("INWESTYCJA:"), QString(), QStringLiteral("Budowa")});
+    EXPECT_EQ(memo.text(), QStringLiteral("INWESTYCJA:\n\nBudowa"));
+    EXPECT_EQ(memo.lines().size(), 3);
+    memo.setProperty("text", QString());
+    EXPECT_TRUE(memo.lines().isEmpty());
+}
+
+// Columns of the memo's viewport that hold dark (text) pixels.
+std::pair<int, int> inkedColumns(const Memo& memo)
+{
+    const QImage image = memo.viewport()->grab().toImage();
+    int first = image.width();
+    int last = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) < 128) {
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+        }
+    }
+    return {first, last};
+}
+
+TEST(Memo, AlignmentHoldsForTextSetLater)
+{
+    Memo memo;
+    memo.resize(300, 60);
+    memo.setAlignment(Qt::AlignHCenter);
+    memo.setText(QStringLiteral("Tytuł"));
+    memo.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&memo));
+    const auto [first, last] = inkedColumns(memo);
+    ASSERT_LT(first, last);
+    const int middle = memo.viewport()->width() / 2;
+    EXPECT_NEAR((first + last) / 2, middle, 3);
+}
+
+} // namespace
