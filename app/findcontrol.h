@@ -7,14 +7,12 @@
 
 #include <stdexcept>
 
-template <typename T>
-T* findControl(const QWidget& root, const char* name)
+template <typename T> T* findControl(const QWidget& root, const char* name)
 {
     return root.findChild<T*>(QString::fromUtf8(name));
 }
 
-template <typename T>
-T& control(const QWidget& root, const char* name)
+template <typename T> T& control(const QWidget& root, const char* name)
 {
     if (T* found = findControl<T>(root, name))
         return *found;

@@ -14,7 +14,9 @@ namespace {
 const QString kTwoDecimals = QStringLiteral("0.00");
 }
 
-InstallationChecks::InstallationChecks(Forms& forms, design::Design& design) : forms_(forms), design_(design) {}
+InstallationChecks::InstallationChecks(Forms& forms, design::Design& design) : forms_(forms), design_(design)
+{
+}
 
 void InstallationChecks::ObliczSileInst()
 {
@@ -89,12 +91,51 @@ void InstallationChecks::ObliczSileInst()
 
 void InstallationChecks::ObliczWybInst()
 {
+    const auto& f = forms_.daneWyj;
+    auto& t = forms_.trajektoria;
+    auto& inst = design_.instalacja;
+
+    design::DaneWyboczeniaInstalacyjnego dane;
+    dane.Hmax = design_.trajektoria.Hmax;
+    dane.hw = TekstNaLiczbe(f.LE_WodaGruntInstalacja->text());
+    dane.CiezarPluczki = TekstNaLiczbe(f.LE_Ciezar_ObjPluczki->text());
+    dane.CisnHydroKinet = TekstNaLiczbe(f.LE_CisnHydroKinet->text());
+    dane.MinWspBezpWybInst = TekstNaLiczbe(t.LE_MinWspBWybInst->text());
+    dane.IndeksKlasy = f.CombBox_Klasa->currentIndex();
+    dane.SDR = inst.SDR;
+    dane.Balastowanie = f.CombBox_Balastowanie->currentIndex();
+    dane.CieczBalast = f.CombBoxCieczBalast->currentIndex();
+    dane.ModulE = inst.ModulE;
+    dane.SilaInst = inst.SilaInst;
+    dane.DopSilaInst = inst.DopSilaInst;
+
+    const design::WynikWyboczeniaInstalacyjnego wynik = design::ObliczWybInst(dane);
+
+    inst.CiezarPluczki = dane.CiezarPluczki;
+    inst.CisnHydroKinet = dane.CisnHydroKinet;
+    inst.MinWspBezpWybInst = dane.MinWspBezpWybInst;
+    inst.SDR = wynik.SDR;
+    inst.CisnPluczki = wynik.CisnPluczki;
+    inst.CisnWody = wynik.CisnWody;
+    inst.UgiecieInst = wynik.UgiecieInst;
+    inst.WspUgieciaInst = wynik.WspUgieciaInst;
+    inst.WspRozciagania = wynik.WspRozciagania;
+    inst.WspBezpWybInst = wynik.WspBezpWybInst;
+
+    t.LE_MaxCisnInstal->setText(platform::formatNumber(wynik.P, kTwoDecimals));
+    t.LE_KrytCisnWybInstal->setText(platform::formatNumber(wynik.Pcr, kTwoDecimals));
+    t.LE_WspBezpInst->setText(platform::formatNumber(wynik.WspBezpObliczony, kTwoDecimals));
+    if (wynik.Ostrzezenie) {
+        t.LE_Traj_Status->setText(design::KomunikatWyboczenieInstalacyjne);
+        t.LE_WspBezpInst->setColor(platform::colors::warning);
+        t.LE_MinWspBWybInst->setColor(platform::colors::warning);
+    }
 }
 
 void InstallationChecks::clearResults()
 {
     auto& t = forms_.trajektoria;
-    for (platform::Edit* result : {t.LE_DopSilaCiagn, t.LE_SilaCiagn, t.LE_MaxCisnInstal, t.LE_KrytCisnWybInstal,
-                                   t.LE_WspBezpInst})
+    for (platform::Edit* result :
+         {t.LE_DopSilaCiagn, t.LE_SilaCiagn, t.LE_MaxCisnInstal, t.LE_KrytCisnWybInstal, t.LE_WspBezpInst})
         result->clear();
 }

@@ -1,7 +1,7 @@
 #include "app/mainwindow.h"
 
-#include "app/forms.h"
 #include "app/calcpointgrid.h"
+#include "app/forms.h"
 #include "app/installationchecks.h"
 #include "app/numberfields.h"
 #include "app/parameterstab.h"
@@ -78,7 +78,9 @@ void MainWindow::buildMenu()
         std::initializer_list<Item> items;
     };
     const Menu menus[] = {
-        {"Pliki", "Pliki", {{"P_Otworz", "Otwórz projekt"}, {"P_Zapisz", "Zapisz projekt"}, {"P_Zakoncz", "Zakończ program"}}},
+        {"Pliki",
+         "Pliki",
+         {{"P_Otworz", "Otwórz projekt"}, {"P_Zapisz", "Zapisz projekt"}, {"P_Zakoncz", "Zakończ program"}}},
         {"Raport", "Raport", {{"R_GenerujRaport", "Generuj raport"}, {"R_SkladRap", "Konfiguracja raportu"}}},
         {"Pomoc", "Pomoc", {{"Pom_ObslugaProg", "Obsługa programu"}, {"Pom_Oprogramie", "O programie"}}},
     };
@@ -129,9 +131,7 @@ void MainWindow::buildOverlayPanels()
     }
 }
 
-void MainWindow::loadFormPictures()
-{
-}
+void MainWindow::loadFormPictures() {}
 
 void MainWindow::loadTranslations()
 {

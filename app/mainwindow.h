@@ -39,6 +39,7 @@ public:
     design::Design& design() { return *design_; }
     Forms& forms() { return *forms_; }
     QTabWidget* pageControl() const { return PageControl1; }
+    TrajectoryTab& trajectoryTab() { return *trajectoryTab_; }
 
     void FormCreate();
     void DomyslnaZakladka();

@@ -12,7 +12,8 @@
 using design::TekstNaLiczbe;
 using platform::formatNumber;
 
-ParametersTab::ParametersTab(Forms& forms, design::Design& design, platform::Dialogs& dialogs, QObject* parent)
+ParametersTab::ParametersTab(Forms& forms, design::Design& design, platform::Dialogs& dialogs,
+                             QObject* parent)
     : QObject(parent), forms_(forms), design_(design), dialogs_(dialogs)
 {
     bindEvents();
@@ -27,7 +28,8 @@ void ParametersTab::bindEvents()
     platform::bind(f.CombBox_Typ, &platform::ComboBox::changed, this, &ParametersTab::PlaszczEnabled);
     platform::bind(f.CombBox_TempRury, &platform::ComboBox::changed, this, &ParametersTab::WspTemp);
     platform::bind(f.CombBox_CzasRozc, &platform::ComboBox::changed, this, &ParametersTab::WspCzasu);
-    platform::bind(f.CombBox_Balastowanie, &platform::ComboBox::changed, this, &ParametersTab::CB_balastChange);
+    platform::bind(f.CombBox_Balastowanie, &platform::ComboBox::changed, this,
+                   &ParametersTab::CB_balastChange);
     platform::bindClick(f.RB_ASTM, this, [this] { RB_ASTMClick(); });
     platform::bindClick(f.RB_PRCI, this, [this] { RB_PRCIClick(); });
 }
@@ -40,14 +42,17 @@ void ParametersTab::ObliczSTodCH()
         f.LE_SredOtworuWiert->setText(formatNumber(1.5 * d, QStringLiteral("0")));
     if (f.LE_CisnHydroKinet->text().isEmpty())
         f.LE_CisnHydroKinet->setText(QStringLiteral("70"));
-    f.LE_SredOtworuWiert->setText(formatNumber(TekstNaLiczbe(f.LE_SredOtworuWiert->text()), QStringLiteral("0")));
-    f.LE_CisnHydroKinet->setText(formatNumber(TekstNaLiczbe(f.LE_CisnHydroKinet->text()), QStringLiteral("0.0")));
+    f.LE_SredOtworuWiert->setText(
+        formatNumber(TekstNaLiczbe(f.LE_SredOtworuWiert->text()), QStringLiteral("0")));
+    f.LE_CisnHydroKinet->setText(
+        formatNumber(TekstNaLiczbe(f.LE_CisnHydroKinet->text()), QStringLiteral("0.0")));
 
     auto& inst = design_.instalacja;
     inst.Do = TekstNaLiczbe(f.LE_SredOtworuWiert->text()) / 1000;
     inst.Dz = d / 1000;
     if (inst.Do < inst.Dz) {
-        dialogs_.message(QStringLiteral("Średnica otworu wiertniczego nie może być mniejsza od średnicy rury!"));
+        dialogs_.message(
+            QStringLiteral("Średnica otworu wiertniczego nie może być mniejsza od średnicy rury!"));
         f.LE_SredOtworuWiert->setText(formatNumber(inst.Dz * 1.5 * 1000, QStringLiteral("0")));
         inst.Do = inst.Dz * 1.5;
     }
@@ -95,7 +100,8 @@ void ParametersTab::WyborSrednicy()
             control->setEnabled(false);
     }
 
-    f.Edit_GrubPlaszcza->setText(formatNumber(TekstNaLiczbe(f.Edit_GrubPlaszcza->text()), QStringLiteral("0.0")));
+    f.Edit_GrubPlaszcza->setText(
+        formatNumber(TekstNaLiczbe(f.Edit_GrubPlaszcza->text()), QStringLiteral("0.0")));
 }
 
 void ParametersTab::PlaszczEnabled()
@@ -105,8 +111,9 @@ void ParametersTab::PlaszczEnabled()
     if (index < 0 || index > 3)
         return;
     const bool jacket = index == 3;
-    for (QWidget* w : {static_cast<QWidget*>(f.Lab_RodzajPlaszcza), static_cast<QWidget*>(f.Lab_GrubPlaszcza),
-                       static_cast<QWidget*>(f.CombBox_RodzajPlaszcza), static_cast<QWidget*>(f.Edit_GrubPlaszcza)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(f.Lab_RodzajPlaszcza), static_cast<QWidget*>(f.Lab_GrubPlaszcza),
+          static_cast<QWidget*>(f.CombBox_RodzajPlaszcza), static_cast<QWidget*>(f.Edit_GrubPlaszcza)})
         w->setEnabled(jacket);
 }
 

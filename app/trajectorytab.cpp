@@ -32,7 +32,8 @@ void couple(platform::UpDown* we, platform::UpDown* wy, int zmianaWe, int zmiana
 }
 } // namespace
 
-TrajectoryTab::TrajectoryTab(Forms& forms, design::Design& design, InstallationChecks& checks, QObject* parent)
+TrajectoryTab::TrajectoryTab(Forms& forms, design::Design& design, InstallationChecks& checks,
+                             QObject* parent)
     : QObject(parent), forms_(forms), design_(design), checks_(checks)
 {
     bindEvents();
@@ -41,8 +42,9 @@ TrajectoryTab::TrajectoryTab(Forms& forms, design::Design& design, InstallationC
 void TrajectoryTab::bindEvents()
 {
     auto& t = forms_.trajektoria;
-    for (platform::LabeledEdit* field : {t.LE_Traj_L, t.LE_prostyL5, t.LE_prostyL1, t.LE_Traj_MinR, t.LE_Traj_Hwy,
-                                         t.LE_Traj_Hwe, t.LE_Traj_beta, t.LE_Traj_alfa, t.LE_MinWspBWybInst})
+    for (platform::LabeledEdit* field :
+         {t.LE_Traj_L, t.LE_prostyL5, t.LE_prostyL1, t.LE_Traj_MinR, t.LE_Traj_Hwy, t.LE_Traj_Hwe,
+          t.LE_Traj_beta, t.LE_Traj_alfa, t.LE_MinWspBWybInst})
         platform::bind(field, &platform::Edit::exited, this, &TrajectoryTab::RysujTraj);
     for (platform::UpDown* upDown : {t.UD_Traj_Hwy, t.UD_Traj_Hwe, t.UD_Traj_KatWy, t.UD_Traj_KatWe})
         platform::bind(upDown, &platform::UpDown::clicked, this, &TrajectoryTab::RysujTraj_Click);
@@ -58,7 +60,8 @@ void TrajectoryTab::PrzywrocKolory()
 {
     auto& t = forms_.trajektoria;
     t.LE_Traj_MinR->setColor(platform::colors::window);
-    for (platform::Edit* result : {t.LE_SilaCiagn, t.LE_DopSilaCiagn, t.LE_Traj_L3, t.LE_Traj_Rwy, t.LE_Traj_Rwe})
+    for (platform::Edit* result :
+         {t.LE_SilaCiagn, t.LE_DopSilaCiagn, t.LE_Traj_L3, t.LE_Traj_Rwy, t.LE_Traj_Rwe})
         result->setColor(platform::colors::menu);
     t.LE_MinWspBWybInst->setColor(platform::colors::window);
     t.LE_WspBezpInst->setColor(platform::colors::menu);
@@ -167,13 +170,9 @@ void TrajectoryTab::recompute()
     PrzywrocSuwak();
 }
 
-void TrajectoryTab::RysujSciezke()
-{
-}
+void TrajectoryTab::RysujSciezke() {}
 
-void TrajectoryTab::PrzywrocSuwak()
-{
-}
+void TrajectoryTab::PrzywrocSuwak() {}
 
 void TrajectoryTab::UD_Traj_HweChanging()
 {

@@ -91,8 +91,8 @@ TEST_P(CentringTest, ContainerIsCentredWithHalfToEven)
 // Panel_DaneWyj is 657 x 604, GB_DaneOpracowania 673 x 529, GB_Szczelinowanie 968 x 544.
 INSTANTIATE_TEST_SUITE_P(
     Containers, CentringTest,
-    ::testing::Values(CentringCase{1218, 646, "Panel_DaneWyj", 280, 21}, // R(280.5) = 280
-                      CentringCase{1220, 646, "Panel_DaneWyj", 282, 21}, // R(281.5) = 282
+    ::testing::Values(CentringCase{1218, 646, "Panel_DaneWyj", 280, 21},      // R(280.5) = 280
+                      CentringCase{1220, 646, "Panel_DaneWyj", 282, 21},      // R(281.5) = 282
                       CentringCase{600, 500, "GB_DaneOpracowania", -36, -14}, // R(-36.5), R(-14.5)
                       CentringCase{1000, 600, "GB_Szczelinowanie", 16, 28},
                       CentringCase{1217, 646, "PanelTrajektoria", 116, INT_MIN}));

@@ -111,14 +111,14 @@ TEST_P(ExitFormatterTest, LeavingRewritesInThePattern)
     EXPECT_TRUE(dialogs.messages().isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Fields, ExitFormatterTest,
-    ::testing::Values(FormatCase{"LE_WspTarcia", "", "0,300", "0.300"},          // the default, not the start text
-                      FormatCase{"LE_ModulE12h", "433,6", "434", "434"},
-                      FormatCase{"LE_WodaGruntInstalacja", "", "0,00", "0.00"},
-                      FormatCase{"LE_DodatkowaDlug", "12.25", "12,3", "12.3"},
-                      FormatCase{"LE_MinWspBezpWybEkspl", "", "2,00", "2.00"},
-                      FormatCase{"LE_ZaglPrzesz", "7", "7,0", "7.0"}));
+INSTANTIATE_TEST_SUITE_P(Fields, ExitFormatterTest,
+                         ::testing::Values(FormatCase{"LE_WspTarcia", "", "0,300",
+                                                      "0.300"}, // the default, not the start text
+                                           FormatCase{"LE_ModulE12h", "433,6", "434", "434"},
+                                           FormatCase{"LE_WodaGruntInstalacja", "", "0,00", "0.00"},
+                                           FormatCase{"LE_DodatkowaDlug", "12.25", "12,3", "12.3"},
+                                           FormatCase{"LE_MinWspBezpWybEkspl", "", "2,00", "2.00"},
+                                           FormatCase{"LE_ZaglPrzesz", "7", "7,0", "7.0"}));
 
 TEST_F(NumberFieldsTest, ABlankIsNoNumberAndStays)
 {
@@ -137,9 +137,10 @@ TEST_F(NumberFieldsTest, EnterWalksTheFiveSegmentCycle)
     control<QWidget>("LE_OporPluczki")->setEnabled(true);
     control<QWidget>("LE_WspTarciaTerenu")->setEnabled(false);
     control<QWidget>("LE_DodatkowaDlug")->setEnabled(false);
-    const char* cycle[] = {"Edit_WytrzNaRozc", "LE_ModulE12h", "LE_GestoscPE100", "LE_Ciezar_ObjPluczki",
-                           "LE_SredOtworuWiert", "LE_CisnHydroKinet", "LE_WodaGruntInstalacja",
-                           "Edit_WspBezpRozc", "LE_WspTarcia", "LE_OporPluczki", "Edit_WytrzNaRozc"};
+    const char* cycle[] = {"Edit_WytrzNaRozc",       "LE_ModulE12h",       "LE_GestoscPE100",
+                           "LE_Ciezar_ObjPluczki",   "LE_SredOtworuWiert", "LE_CisnHydroKinet",
+                           "LE_WodaGruntInstalacja", "Edit_WspBezpRozc",   "LE_WspTarcia",
+                           "LE_OporPluczki",         "Edit_WytrzNaRozc"};
     ASSERT_NE(field(cycle[0]), nullptr);
     for (size_t i = 1; i < std::size(cycle); ++i) {
         QTest::keyClick(focused(), Qt::Key_Return);
@@ -151,7 +152,8 @@ TEST_F(NumberFieldsTest, EnterChoosesTheFirstEnabledTarget)
 {
     auto* prostyL5 = control<QWidget>("LE_prostyL5");
     ASSERT_NE(prostyL5, nullptr);
-    for (const auto& [enabled, expected] : {std::pair{true, "LE_prostyL5"}, std::pair{false, "LE_Traj_MinR"}}) {
+    for (const auto& [enabled, expected] :
+         {std::pair{true, "LE_prostyL5"}, std::pair{false, "LE_Traj_MinR"}}) {
         prostyL5->setEnabled(enabled);
         QTest::keyClick(field("LE_Traj_L"), Qt::Key_Return);
         EXPECT_EQ(focused()->objectName(), QString::fromUtf8(expected));

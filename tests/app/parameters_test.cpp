@@ -59,8 +59,9 @@ TEST_F(ParametersTest, BoreholeSmallerThanThePipeIsReplaced)
     enter("LE_SredOtworuWiert", "140");
     EXPECT_TRUE(dialogs.messages().isEmpty()) << "equal passes";
     enter("LE_SredOtworuWiert", "100");
-    ASSERT_EQ(dialogs.messages(),
-              QStringList{QStringLiteral("Średnica otworu wiertniczego nie może być mniejsza od średnicy rury!")});
+    ASSERT_EQ(
+        dialogs.messages(),
+        QStringList{QStringLiteral("Średnica otworu wiertniczego nie może być mniejsza od średnicy rury!")});
     EXPECT_EQ(text("LE_SredOtworuWiert"), QStringLiteral("210"));
     EXPECT_DOUBLE_EQ(window->design().instalacja.Do, 0.21);
 }
@@ -85,7 +86,8 @@ TEST_F(ParametersTest, DiameterChoiceResetsBoreholeAndCoverLayers)
 
 TEST_F(ParametersTest, JacketInputsFollowTheConstruction)
 {
-    const char* jacket[] = {"Lab_RodzajPlaszcza", "Lab_GrubPlaszcza", "CombBox_RodzajPlaszcza", "Edit_GrubPlaszcza"};
+    const char* jacket[] = {"Lab_RodzajPlaszcza", "Lab_GrubPlaszcza", "CombBox_RodzajPlaszcza",
+                            "Edit_GrubPlaszcza"};
     choose("CombBox_Typ", 3);
     for (const char* name : jacket)
         EXPECT_TRUE(enabled(name)) << name;

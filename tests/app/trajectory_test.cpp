@@ -85,11 +85,11 @@ TEST_P(PathTest, LeavingAFieldRecomputesTheGeometry)
 
 INSTANTIATE_TEST_SUITE_P(
     Paths, PathTest,
-    ::testing::Values(
-        PathCase{"200", "6", "6", "15", false, "45,3", "109,4", "175,1", "Trajektoria prawidłowa!", false, false},
-        PathCase{"200", "6", "6", "15", true, "21,0", "133,9", "81,3", nullptr, false, false},
-        PathCase{"100", "3", "3", "10", true, "10,1", "55,8", "58,0", nullptr, true, false},
-        PathCase{"80", "6", "6", "15", false, "45,3", "-10,6", "175,1", nullptr, false, true}));
+    ::testing::Values(PathCase{"200", "6", "6", "15", false, "45,3", "109,4", "175,1",
+                               "Trajektoria prawidłowa!", false, false},
+                      PathCase{"200", "6", "6", "15", true, "21,0", "133,9", "81,3", nullptr, false, false},
+                      PathCase{"100", "3", "3", "10", true, "10,1", "55,8", "58,0", nullptr, true, false},
+                      PathCase{"80", "6", "6", "15", false, "45,3", "-10,6", "175,1", nullptr, false, true}));
 
 TEST_F(TrajectoryTest, LastFailingGeometryCheckWinsWhenNothingLaterFails)
 {
@@ -104,7 +104,8 @@ TEST_F(TrajectoryTest, LastFailingGeometryCheckWinsWhenNothingLaterFails)
               QStringLiteral("Promień odcinka ED mniejszy od minimalnego promienia krzywizny!"));
     enter("LE_Traj_L", "40");
     EXPECT_EQ(text("LE_Traj_Status"), QStringLiteral("Długość odcinka DC mniejsza od zera!"));
-    EXPECT_EQ(colour("LE_Traj_Rwy"), platform::colors::warning) << "an earlier failing check keeps its colour";
+    EXPECT_EQ(colour("LE_Traj_Rwy"), platform::colors::warning)
+        << "an earlier failing check keeps its colour";
 }
 
 TEST_F(TrajectoryTest, AnglesAreClampedAndSnapToHalfDegrees)
@@ -226,7 +227,8 @@ TEST_F(TrajectoryTest, ForceAndBucklingWarningsReplaceTheVerdictInOrder)
 
     enter("LE_Traj_L", "2000");
     EXPECT_EQ(text("LE_Traj_Status"),
-              QStringLiteral("Siła instalacyjna większa od dopuszczalnej! Zastosuj balastowanie lub inną klasę rury."));
+              QStringLiteral(
+                  "Siła instalacyjna większa od dopuszczalnej! Zastosuj balastowanie lub inną klasę rury."));
     EXPECT_EQ(colour("LE_SilaCiagn"), platform::colors::warning);
     EXPECT_EQ(colour("LE_DopSilaCiagn"), platform::colors::warning);
 }
@@ -238,8 +240,8 @@ TEST_F(TrajectoryTest, AnUndefinedForceIsReportedAndLeavesNoStaleNumbers)
     enter("LE_Traj_L", "200");
     EXPECT_TRUE(text("LE_Traj_Status").contains(QStringLiteral("musi być większy od zera")))
         << text("LE_Traj_Status").toStdString();
-    for (const char* result : {"LE_SilaCiagn", "LE_DopSilaCiagn", "LE_MaxCisnInstal", "LE_KrytCisnWybInstal",
-                               "LE_WspBezpInst"})
+    for (const char* result :
+         {"LE_SilaCiagn", "LE_DopSilaCiagn", "LE_MaxCisnInstal", "LE_KrytCisnWybInstal", "LE_WspBezpInst"})
         EXPECT_TRUE(text(result).isEmpty()) << result;
     EXPECT_TRUE(dialogs.messages().isEmpty());
 }
