@@ -6,6 +6,7 @@
 #include "app/numberfields.h"
 #include "app/parameterstab.h"
 #include "app/trajectorytab.h"
+#include "data/formpictures.h"
 #include "design/design.h"
 #include "platform/activation.h"
 #include "platform/dialogs.h"
@@ -131,7 +132,12 @@ void MainWindow::buildOverlayPanels()
     }
 }
 
-void MainWindow::loadFormPictures() {}
+void MainWindow::loadFormPictures()
+{
+    forms_->wybEkspl.ImgWybEkspl->setPicture(QImage(formpictures::imgWybEkspl()));
+    forms_->szczelin.Image3->setPicture(QImage(formpictures::image3()));
+    forms_->oprogramie.Image2->setPicture(QImage(formpictures::image2()));
+}
 
 void MainWindow::loadTranslations()
 {

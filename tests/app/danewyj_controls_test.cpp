@@ -130,14 +130,6 @@ const RadioCase kRadios[] = {
     {"RB_CiekWodny", "GB_WyborTerenu", "Ciek", false},
 };
 
-QStringList itemsOf(const QComboBox& combo)
-{
-    QStringList items;
-    for (int i = 0; i < combo.count(); ++i)
-        items << combo.itemText(i);
-    return items;
-}
-
 using DaneWyjControlsTest = MainWindowTest;
 
 TEST_F(DaneWyjControlsTest, FieldsStartWithTheirCaptionsTextsAndStates)

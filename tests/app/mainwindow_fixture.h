@@ -7,6 +7,7 @@
 #include "platform/dialogs.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QTabWidget>
 #include <QTest>
 #include <QWidget>
@@ -15,6 +16,15 @@
 #include "support/qtprinters.h"
 
 #include <memory>
+
+// The items of a drop-down list, in order.
+inline QStringList itemsOf(const QComboBox& combo)
+{
+    QStringList items;
+    for (int i = 0; i < combo.count(); ++i)
+        items << combo.itemText(i);
+    return items;
+}
 
 class MainWindowTest : public ::testing::Test {
 protected:

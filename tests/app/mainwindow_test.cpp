@@ -4,6 +4,7 @@
 #include "mainwindow_fixture.h"
 
 #include "design/design.h"
+#include "platform/widgets/picturebox.h"
 
 #include <QAction>
 #include <QMenu>
@@ -46,6 +47,18 @@ TEST_F(MainWindowTest, FormCreateFillsTablesAndRowCount)
     EXPECT_EQ(window->design().LiczbaWierszy, 2);
     EXPECT_EQ(window->design().NazwyG[0], QStringLiteral("żwiry i pospółki L"));
     EXPECT_TRUE(window->design().NazwyGSkrot[21].isEmpty());
+}
+
+TEST_F(MainWindowTest, FormPicturesAreThereFromTheStart)
+{
+    const std::pair<const char*, QSize> pictures[] = {
+        {"ImgWybEkspl", {799, 239}}, {"Image3", {166, 248}}, {"Image2", {170, 120}}};
+    for (const auto& [name, size] : pictures) {
+        auto* box = control<platform::PictureBox>(name);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->picture().size(), size) << name;
+        EXPECT_EQ(box->size(), size) << name;
+    }
 }
 
 TEST_F(MainWindowTest, CloseAsksAndNoKeepsTheWindowOpen)

@@ -103,14 +103,6 @@ const ComboCase kCombos[] = {
      "Redukcja obciąż. gruntem wynikająca ze zjawiska przesklepienia:"},
 };
 
-QStringList itemsOf(const QComboBox& combo)
-{
-    QStringList items;
-    for (int i = 0; i < combo.count(); ++i)
-        items << combo.itemText(i);
-    return items;
-}
-
 using WybEksplControlsTest = MainWindowTest;
 
 TEST_F(WybEksplControlsTest, FieldsStartWithTheirCaptionsTextsAndStates)
