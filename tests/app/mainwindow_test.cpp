@@ -4,12 +4,15 @@
 #include "mainwindow_fixture.h"
 
 #include "design/design.h"
+#include "platform/runtimefolder.h"
 #include "platform/widgets/picturebox.h"
 
 #include <QAction>
+#include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -59,6 +62,28 @@ TEST_F(MainWindowTest, FormPicturesAreThereFromTheStart)
         EXPECT_EQ(box->picture().size(), size) << name;
         EXPECT_EQ(box->size(), size) << name;
     }
+}
+
+TEST_F(MainWindowTest, QtsOwnTextsArePolishWhenTheTranslationIsThere)
+{
+    if (!QFile::exists(platform::runtimePath(QStringLiteral("Lang/qtbase_pl.qm"))))
+        GTEST_SKIP() << "no Polish translation of Qt on this machine";
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("&Tak"));
+}
+
+TEST(MainWindowStart, OpensWithoutTheLangFolder)
+{
+    QTemporaryDir emptyFolder;
+    platform::setRuntimeFolder(emptyFolder.path());
+    platform::ScriptedDialogs dialogs;
+    {
+        MainWindow window(dialogs);
+        window.show();
+        EXPECT_EQ(window.pageControl()->currentIndex(), 1);
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("&Yes"));
+    }
+    platform::setRuntimeFolder(QString());
+    EXPECT_TRUE(dialogs.shown.empty());
 }
 
 TEST_F(MainWindowTest, CloseAsksAndNoKeepsTheWindowOpen)
