@@ -6,15 +6,12 @@
 #include <QWidget>
 
 #include <stdexcept>
+#include <string>
 
-template <typename T> T* findControl(const QWidget& root, const char* name)
+template <typename T>
+T& control(const QWidget& root, const char* name)
 {
-    return root.findChild<T*>(QString::fromUtf8(name));
-}
-
-template <typename T> T& control(const QWidget& root, const char* name)
-{
-    if (T* found = findControl<T>(root, name))
+    if (T* found = root.findChild<T*>(QString::fromUtf8(name)))
         return *found;
     throw std::logic_error(std::string("missing control ") + name);
 }

@@ -117,9 +117,7 @@ void runEnterAction(const QWidget& window, const NumberField& field)
 NumberFields::NumberFields(QWidget& window) : window_(window)
 {
     for (const NumberField& row : kNumberFields) {
-        auto* field = findControl<platform::Edit>(window_, row.name);
-        if (!field)
-            continue;
+        auto* field = &control<platform::Edit>(window_, row.name);
         platform::bind(field, &platform::Edit::keyPress, field, [this, field, &row](QChar& key) {
             const bool enter = key == kEnter;
             filterNumericKey(*field, key);
@@ -134,9 +132,7 @@ NumberFields::NumberFields(QWidget& window) : window_(window)
         }
     }
     for (const auto& [name, next] : kNameFields) {
-        auto* field = findControl<platform::Edit>(window_, name);
-        if (!field)
-            continue;
+        auto* field = &control<platform::Edit>(window_, name);
         const char* target = next;
         platform::bind(field, &platform::Edit::keyPress, field, [this, target](QChar& key) {
             if (key != kEnter)

@@ -57,15 +57,6 @@ const FieldCase kFields[] = {
     {"TarcieodCH", nullptr, "Siła tarcia od ciśn. hydrokinet. [kN]:", "1,37", true, Access::ReadOnly},
 };
 
-struct ComboCase {
-    const char* name;
-    const char* labelName; // switched together with the combo
-    const char* caption;
-    QStringList items;
-    int index;
-    bool enabled;
-};
-
 const ComboCase kCombos[] = {
     {"CB_Rodzaj", "L_Rodzaj", "Materiał:", {"PE100", "PE100 RC"}, 0, true},
     {"CombBox_Typ",
@@ -164,20 +155,7 @@ TEST_F(DaneWyjControlsTest, FieldsStartWithTheirCaptionsTextsAndStates)
 
 TEST_F(DaneWyjControlsTest, CombosAreDropDownListsSkippedByTab)
 {
-    for (const ComboCase& c : kCombos) {
-        SCOPED_TRACE(c.name);
-        auto* combo = control<platform::ComboBox>(c.name);
-        auto* label = control<QLabel>(c.labelName);
-        ASSERT_NE(combo, nullptr);
-        ASSERT_NE(label, nullptr);
-        EXPECT_EQ(itemsOf(*combo), c.items);
-        EXPECT_EQ(combo->currentIndex(), c.index);
-        EXPECT_FALSE(combo->isEditable());
-        EXPECT_FALSE(combo->focusPolicy() & Qt::TabFocus);
-        EXPECT_EQ(combo->isEnabled(), c.enabled);
-        EXPECT_EQ(label->text(), QString::fromUtf8(c.caption));
-        EXPECT_EQ(label->isEnabled(), c.enabled);
-    }
+    expectCombos(kCombos);
 }
 
 TEST_F(DaneWyjControlsTest, GroupsAndRadioButtonsStartInTheAstmFlatGroundState)

@@ -8,6 +8,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
+#include <QStringList>
 #include <QTabWidget>
 #include <QTest>
 #include <QWidget>
@@ -16,6 +18,7 @@
 #include "support/qtprinters.h"
 
 #include <memory>
+#include <span>
 
 // The items of a drop-down list, in order.
 inline QStringList itemsOf(const QComboBox& combo)
@@ -25,6 +28,17 @@ inline QStringList itemsOf(const QComboBox& combo)
         items << combo.itemText(i);
     return items;
 }
+
+// A drop-down list with its separate caption label, as the form starts it;
+// the label is enabled and disabled together with the list.
+struct ComboCase {
+    const char* name;
+    const char* labelName;
+    const char* caption;
+    QStringList items;
+    int index;
+    bool enabled;
+};
 
 class MainWindowTest : public ::testing::Test {
 protected:
@@ -45,6 +59,25 @@ protected:
         T* found = window->findChild<T*>(QString::fromUtf8(name));
         EXPECT_NE(found, nullptr) << "no control " << name;
         return found;
+    }
+
+    // Every list a drop-down list, skipped by the Tab key, in its start state.
+    void expectCombos(std::span<const ComboCase> cases) const
+    {
+        for (const ComboCase& c : cases) {
+            SCOPED_TRACE(c.name);
+            auto* combo = control<QComboBox>(c.name);
+            auto* label = control<QLabel>(c.labelName);
+            ASSERT_NE(combo, nullptr);
+            ASSERT_NE(label, nullptr);
+            EXPECT_EQ(itemsOf(*combo), c.items);
+            EXPECT_EQ(combo->currentIndex(), c.index);
+            EXPECT_FALSE(combo->isEditable());
+            EXPECT_FALSE(combo->focusPolicy() & Qt::TabFocus);
+            EXPECT_EQ(combo->isEnabled(), c.enabled);
+            EXPECT_EQ(label->text(), QString::fromUtf8(c.caption));
+            EXPECT_EQ(label->isEnabled(), c.enabled);
+        }
     }
 
     // Brings a tab to the front and saves a picture of the whole window.

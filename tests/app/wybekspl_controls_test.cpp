@@ -79,28 +79,19 @@ const FieldCase kFields[] = {
     {"LE_WspBezpEkspl", "Wsp. bezpieczeństwa [-]:", "", true, Access::ReadOnly},
 };
 
-struct ComboCase {
-    const char* name;
-    QStringList items;
-    int index;
-    bool enabled;
-    const char* labelName; // the separate caption, switched together with the combo
-    const char* labelText;
-};
-
 const ComboCase kCombos[] = {
-    {"CB_RodzajGruntuW1", kSoils, 1, true, "Label2", "Rodzaj gruntu:"},
-    {"CB_RodzajGruntuW2_1", kSoils, 1, false, "L_RodzGruntW21", "Rodzaj gruntu:"},
-    {"CB_RodzajGruntuW2_2", kSoils, 1, false, "L_RodzGruntW22", "Rodzaj gruntu:"},
-    {"CB_RodzajGruntuW2_3", kSoils, 1, false, "L_RodzGruntW23", "Rodzaj gruntu:"},
-    {"CB_Pojazdy", {"brak", "samochody", "tramwaje", "kolej"}, 0, true, "L_Pojazdy", "Pojazdy:"},
-    {"CB_RodzajRuroc", {"bezciśnieniowy", "ciśnieniowy"}, 0, true, "L_RodzajRuroc", "Rodzaj pracy:"},
+    {"CB_RodzajGruntuW1", "Label2", "Rodzaj gruntu:", kSoils, 1, true},
+    {"CB_RodzajGruntuW2_1", "L_RodzGruntW21", "Rodzaj gruntu:", kSoils, 1, false},
+    {"CB_RodzajGruntuW2_2", "L_RodzGruntW22", "Rodzaj gruntu:", kSoils, 1, false},
+    {"CB_RodzajGruntuW2_3", "L_RodzGruntW23", "Rodzaj gruntu:", kSoils, 1, false},
+    {"CB_Pojazdy", "L_Pojazdy", "Pojazdy:", {"brak", "samochody", "tramwaje", "kolej"}, 0, true},
+    {"CB_RodzajRuroc", "L_RodzajRuroc", "Rodzaj pracy:", {"bezciśnieniowy", "ciśnieniowy"}, 0, true},
     {"CB_RedukObcGrunt",
+     "L_RedukObcGrunt",
+     "Redukcja obciąż. gruntem wynikająca ze zjawiska przesklepienia:",
      {"NIE", "TAK"},
      0,
-     true,
-     "L_RedukObcGrunt",
-     "Redukcja obciąż. gruntem wynikająca ze zjawiska przesklepienia:"},
+     true},
 };
 
 using WybEksplControlsTest = MainWindowTest;
@@ -125,20 +116,7 @@ TEST_F(WybEksplControlsTest, FieldsStartWithTheirCaptionsTextsAndStates)
 
 TEST_F(WybEksplControlsTest, CombosAreDropDownListsSkippedByTab)
 {
-    for (const ComboCase& c : kCombos) {
-        SCOPED_TRACE(c.name);
-        auto* combo = control<platform::ComboBox>(c.name);
-        auto* label = control<QLabel>(c.labelName);
-        ASSERT_NE(combo, nullptr);
-        ASSERT_NE(label, nullptr);
-        EXPECT_EQ(itemsOf(*combo), c.items);
-        EXPECT_EQ(combo->currentIndex(), c.index);
-        EXPECT_FALSE(combo->isEditable());
-        EXPECT_FALSE(combo->focusPolicy() & Qt::TabFocus);
-        EXPECT_EQ(combo->property("enabled").toBool(), c.enabled);
-        EXPECT_EQ(label->text(), QString::fromUtf8(c.labelText));
-        EXPECT_EQ(label->property("enabled").toBool(), c.enabled);
-    }
+    expectCombos(kCombos);
 }
 
 TEST_F(WybEksplControlsTest, ResultGroupHoldsDurationChoiceButtonAndStatus)
