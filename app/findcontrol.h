@@ -8,8 +8,7 @@
 #include <stdexcept>
 #include <string>
 
-template <typename T>
-T& control(const QWidget& root, const char* name)
+template <typename T> T& control(const QWidget& root, const char* name)
 {
     if (T* found = root.findChild<T*>(QString::fromUtf8(name)))
         return *found;

@@ -1,6 +1,7 @@
 #include "app/installationchecks.h"
 
 #include "app/forms.h"
+#include "design/calculationerror.h"
 #include "design/design.h"
 #include "design/silainstalacyjna.h"
 #include "design/tekstnaliczbe.h"
@@ -132,10 +133,34 @@ void InstallationChecks::ObliczWybInst()
     }
 }
 
-void InstallationChecks::clearResults()
+void InstallationChecks::runForTrajectory()
 {
     auto& t = forms_.trajektoria;
-    for (platform::Edit* result :
-         {t.LE_DopSilaCiagn, t.LE_SilaCiagn, t.LE_MaxCisnInstal, t.LE_KrytCisnWybInstal, t.LE_WspBezpInst})
+    try {
+        ObliczSileInst();
+    } catch (const design::CalculationError& error) {
+        clearForceResults();
+        clearBucklingResults();
+        t.LE_Traj_Status->setText(error.message());
+        return;
+    }
+    try {
+        ObliczWybInst();
+    } catch (const design::CalculationError& error) {
+        clearBucklingResults();
+        t.LE_Traj_Status->setText(error.message());
+    }
+}
+
+void InstallationChecks::clearForceResults()
+{
+    forms_.trajektoria.LE_DopSilaCiagn->clear();
+    forms_.trajektoria.LE_SilaCiagn->clear();
+}
+
+void InstallationChecks::clearBucklingResults()
+{
+    auto& t = forms_.trajektoria;
+    for (platform::Edit* result : {t.LE_MaxCisnInstal, t.LE_KrytCisnWybInstal, t.LE_WspBezpInst})
         result->clear();
 }

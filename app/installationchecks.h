@@ -16,10 +16,16 @@ public:
     void ObliczSileInst();
     void ObliczWybInst();
 
-    // Empties the results of both checks after a design they cannot compute.
-    void clearResults();
+    // Runs both as the bore-path recomputation does: a design that a check
+    // cannot compute gets its message on the status line, and that check's
+    // result fields (for the force, the buckling's too) are left empty rather
+    // than showing numbers of an earlier design.
+    void runForTrajectory();
 
 private:
+    void clearForceResults();
+    void clearBucklingResults();
+
     Forms& forms_;
     design::Design& design_;
 };

@@ -2,7 +2,6 @@
 
 #include "app/forms.h"
 #include "app/installationchecks.h"
-#include "design/calculationerror.h"
 #include "design/design.h"
 #include "design/tekstnaliczbe.h"
 #include "design/trajektoria.h"
@@ -156,15 +155,7 @@ void TrajectoryTab::recompute()
         t.LE_Traj_L3->setColor(platform::colors::warning);
     t.LE_Traj_Status->setText(wynik.Status);
 
-    try {
-        checks_.ObliczSileInst();
-        checks_.ObliczWybInst();
-    } catch (const design::CalculationError& error) {
-        // A design the force or buckling formulas cannot take: say so where
-        // the verdicts go and show no number that would belong to another design.
-        checks_.clearResults();
-        t.LE_Traj_Status->setText(error.message());
-    }
+    checks_.runForTrajectory();
 
     RysujSciezke();
     PrzywrocSuwak();

@@ -10,6 +10,7 @@
 #include "platform/widgets/updown.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QRadioButton>
 
 namespace {
@@ -244,6 +245,23 @@ TEST_F(TrajectoryTest, AnUndefinedForceIsReportedAndLeavesNoStaleNumbers)
          {"LE_SilaCiagn", "LE_DopSilaCiagn", "LE_MaxCisnInstal", "LE_KrytCisnWybInstal", "LE_WspBezpInst"})
         EXPECT_TRUE(text(result).isEmpty()) << result;
     EXPECT_TRUE(dialogs.messages().isEmpty());
+}
+
+TEST_F(TrajectoryTest, AnUndefinedBucklingCheckKeepsTheForce)
+{
+    control<platform::Edit>("LE_CisnHydroKinet")->setText(QStringLiteral("0"));
+    auto* ballast = control<QComboBox>("CombBox_Balastowanie");
+    ballast->setCurrentIndex(1);
+    control<QComboBox>("CombBoxCieczBalast")->setCurrentIndex(1);
+    enter("LE_Traj_L", "200");
+
+    EXPECT_TRUE(text("LE_Traj_Status")
+                    .startsWith(QStringLiteral("Ciśnienie różnicowe działające na rurę wynosi zero")))
+        << text("LE_Traj_Status").toStdString();
+    EXPECT_FALSE(text("LE_SilaCiagn").isEmpty());
+    EXPECT_FALSE(text("LE_DopSilaCiagn").isEmpty());
+    for (const char* result : {"LE_MaxCisnInstal", "LE_KrytCisnWybInstal", "LE_WspBezpInst"})
+        EXPECT_TRUE(text(result).isEmpty()) << result;
 }
 
 } // namespace
