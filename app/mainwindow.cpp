@@ -117,7 +117,22 @@ void MainWindow::buildPages()
     addPage(forms_->wybEkspl, QStringLiteral("Wyboczenie eksploatacyjne"));
     addPage(forms_->szczelin, QStringLiteral("Krytyczne ciśnienie płuczki"));
     setupCalculationPointGrid(*forms_->szczelin.Tab_S);
+    fillSoilLists();
     PageControl1->setCurrentIndex(1);
+}
+
+void MainWindow::fillSoilLists()
+{
+    // One soil table serves all five lists; each starts on its second soil.
+    auto fill = [](platform::ComboBox* list, const QStringList& soils) {
+        list->addItems(soils);
+        list->setItemIndex(1);
+    };
+    fill(forms_->szczelin.CB_RodzajGruntuTyp, design::PozycjeGruntowPluczki());
+    auto& w = forms_->wybEkspl;
+    for (platform::ComboBox* list :
+         {w.CB_RodzajGruntuW1, w.CB_RodzajGruntuW2_1, w.CB_RodzajGruntuW2_2, w.CB_RodzajGruntuW2_3})
+        fill(list, design::PozycjeGruntowEkspl());
 }
 
 void MainWindow::buildOverlayPanels()

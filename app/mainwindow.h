@@ -54,6 +54,7 @@ protected:
 private:
     void buildPages();
     void buildMenu();
+    void fillSoilLists();
     void buildOverlayPanels();
     void loadFormPictures();
     void loadTranslations();
