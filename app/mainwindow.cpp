@@ -4,6 +4,7 @@
 #include "app/forms.h"
 #include "app/installationchecks.h"
 #include "app/numberfields.h"
+#include "app/operationaltab.h"
 #include "app/parameterstab.h"
 #include "app/trajectorytab.h"
 #include "data/formpictures.h"
@@ -55,7 +56,9 @@ MainWindow::MainWindow(platform::Dialogs& dialogs, QWidget* parent)
     numberFields_ = std::make_unique<NumberFields>(*this);
     installationChecks_ = std::make_unique<InstallationChecks>(*forms_, *design_);
     trajectoryTab_ = new TrajectoryTab(*forms_, *design_, *installationChecks_, this);
-    parametersTab_ = new ParametersTab(*forms_, *design_, dialogs_, this);
+    // The tab controllers live as the window's children.
+    new ParametersTab(*forms_, *design_, dialogs_, this);
+    new OperationalTab(*forms_, *design_, this);
     platform::bindShow(PageControl1->widget(2), [this] { trajectoryTab_->RysujTraj(); });
 
     new platform::ActivationWatcher(this, [this] { DomyslnaZakladka(); });

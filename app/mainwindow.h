@@ -27,7 +27,6 @@ struct Forms;
 class NumberFields;
 class InstallationChecks;
 class TrajectoryTab;
-class ParametersTab;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -69,5 +68,4 @@ private:
     std::unique_ptr<NumberFields> numberFields_;
     std::unique_ptr<InstallationChecks> installationChecks_;
     TrajectoryTab* trajectoryTab_ = nullptr;
-    ParametersTab* parametersTab_ = nullptr;
 };
