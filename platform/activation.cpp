@@ -19,7 +19,10 @@ bool ActivationWatcher::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::WindowActivate || !watched->isWidgetType())
         return false;
     auto* window = static_cast<QWidget*>(watched);
-    if (!window->isWindow() || window->isModal())
+    // Only the program's own forms count: popups, tool tips and modal dialogs
+    // never become the focused form.
+    const Qt::WindowType type = window->windowType();
+    if (!window->isWindow() || window->isModal() || (type != Qt::Window && type != Qt::Dialog))
         return false;
     const bool returning = window == form_ && focusedForm_ != form_;
     focusedForm_ = window;

@@ -165,6 +165,21 @@ TEST_F(ActivationTest, ReturningFromAnotherWindowShowsParametersAndKeepsObstacle
     EXPECT_EQ(lista.size(), 3u);
 }
 
+TEST_F(ActivationTest, ADropDownListOrAMenuRunsNothing)
+{
+    window->pageControl()->setCurrentIndex(3);
+    auto* list = control<QComboBox>("CB_Pojazdy");
+    list->showPopup();
+    QApplication::processEvents();
+    list->hidePopup();
+    QMenu* menu = window->findChild<QMenu*>(QStringLiteral("Pliki"));
+    menu->popup(window->mapToGlobal(QPoint(10, 10)));
+    QApplication::processEvents();
+    menu->close();
+    QApplication::processEvents();
+    EXPECT_EQ(window->pageControl()->currentIndex(), 3);
+}
+
 TEST_F(ActivationTest, ClosingAModalWindowRunsNothing)
 {
     window->pageControl()->setCurrentIndex(2);
