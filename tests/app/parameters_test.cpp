@@ -39,9 +39,14 @@ protected:
 
 TEST_F(ParametersTest, BoreholeAndPressureGiveTheHydrokineticFriction)
 {
-    enter("LE_SredOtworuWiert", "300");
-    EXPECT_EQ(text("TarcieodCH"), QStringLiteral("1,93"));
-    EXPECT_EQ(text("LE_CisnHydroKinet"), QStringLiteral("70,0"));
+    for (const auto& [locale, friction, pressure] :
+         {std::tuple{QLocale(QLocale::Polish, QLocale::Poland), "1,93", "70,0"},
+          std::tuple{QLocale(QLocale::English), "1.93", "70.0"}}) {
+        platform::LocaleOverride scope(locale);
+        enter("LE_SredOtworuWiert", "300");
+        EXPECT_EQ(text("TarcieodCH"), QString::fromUtf8(friction));
+        EXPECT_EQ(text("LE_CisnHydroKinet"), QString::fromUtf8(pressure));
+    }
 
     enter("LE_SredOtworuWiert", "");
     EXPECT_EQ(text("LE_SredOtworuWiert"), QStringLiteral("210"));

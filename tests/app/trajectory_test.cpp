@@ -64,23 +64,33 @@ TEST_P(PathTest, LeavingAFieldRecomputesTheGeometry)
     const PathCase& c = GetParam();
     if (c.prci)
         choosePrci();
-    enter("LE_Traj_Hwe", c.HC);
-    enter("LE_Traj_Hwy", c.HD);
-    enter("LE_Traj_alfa", c.angle);
-    enter("LE_Traj_beta", c.angle);
-    enter("LE_Traj_L", c.L);
+    // The expected texts are written with a comma; a point locale shows a point.
+    for (const QLocale& locale : {QLocale(QLocale::Polish, QLocale::Poland), QLocale(QLocale::English)}) {
+        platform::LocaleOverride scope(locale);
+        const QChar separator = platform::decimalSeparator();
+        const auto shown = [separator](const char* expected) {
+            return QString::fromUtf8(expected).replace(QLatin1Char(','), separator);
+        };
+        SCOPED_TRACE(locale.name().toStdString());
+        enter("LE_Traj_Hwe", c.HC);
+        enter("LE_Traj_Hwy", c.HD);
+        enter("LE_Traj_alfa", c.angle);
+        enter("LE_Traj_beta", c.angle);
+        enter("LE_Traj_L", c.L);
 
-    EXPECT_EQ(text("LE_Traj_L2"), QString::fromUtf8(c.L2));
-    EXPECT_EQ(text("LE_Traj_L4"), QString::fromUtf8(c.L2));
-    EXPECT_EQ(text("LE_Traj_L3"), QString::fromUtf8(c.L3));
-    EXPECT_EQ(text("LE_Traj_Rwe"), QString::fromUtf8(c.Rwe));
-    EXPECT_EQ(text("LE_Traj_Rwy"), QString::fromUtf8(c.Rwe));
-    if (c.status) {
-        EXPECT_EQ(text("LE_Traj_Status"), QString::fromUtf8(c.status));
+        EXPECT_EQ(text("LE_Traj_L2"), shown(c.L2));
+        EXPECT_EQ(text("LE_Traj_L4"), shown(c.L2));
+        EXPECT_EQ(text("LE_Traj_L3"), shown(c.L3));
+        EXPECT_EQ(text("LE_Traj_Rwe"), shown(c.Rwe));
+        EXPECT_EQ(text("LE_Traj_Rwy"), shown(c.Rwe));
+        if (c.status) {
+            EXPECT_EQ(text("LE_Traj_Status"), QString::fromUtf8(c.status));
+        }
+        EXPECT_EQ(colour("LE_Traj_MinR"),
+                  c.yellowMinR ? platform::colors::warning : platform::colors::window);
+        EXPECT_EQ(colour("LE_Traj_Rwe"), c.yellowMinR ? platform::colors::warning : platform::colors::menu);
+        EXPECT_EQ(colour("LE_Traj_L3"), c.yellowL3 ? platform::colors::warning : platform::colors::menu);
     }
-    EXPECT_EQ(colour("LE_Traj_MinR"), c.yellowMinR ? platform::colors::warning : platform::colors::window);
-    EXPECT_EQ(colour("LE_Traj_Rwe"), c.yellowMinR ? platform::colors::warning : platform::colors::menu);
-    EXPECT_EQ(colour("LE_Traj_L3"), c.yellowL3 ? platform::colors::warning : platform::colors::menu);
     EXPECT_TRUE(dialogs.messages().isEmpty());
 }
 
