@@ -1,7 +1,9 @@
 #include "app/mainwindow.h"
 
 #include "app/calcpointgrid.h"
+#include "app/drillingfluidtab.h"
 #include "app/forms.h"
+#include "app/helpabout.h"
 #include "app/installationchecks.h"
 #include "app/numberfields.h"
 #include "app/operationaltab.h"
@@ -15,6 +17,9 @@
 #include "platform/numbers.h"
 #include "platform/runtimefolder.h"
 #include "platform/widgets/overlaypanel.h"
+#include "project/projectfiles.h"
+#include "report/reportbuilder.h"
+#include "report/reportpanel.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -59,6 +64,8 @@ MainWindow::MainWindow(platform::Dialogs& dialogs, QWidget* parent)
     // The tab controllers live as the window's children.
     new ParametersTab(*forms_, *design_, dialogs_, this);
     new OperationalTab(*forms_, *design_, this);
+    new DrillingFluidTab(*forms_, *design_, dialogs_, this);
+    bindMenuCommands();
     platform::bindShow(PageControl1->widget(2), [this] { trajectoryTab_->RysujTraj(); });
 
     new platform::ActivationWatcher(this, [this] { DomyslnaZakladka(); });
@@ -97,8 +104,26 @@ void MainWindow::buildMenu()
             action->setObjectName(QString::fromUtf8(item.name));
         }
     }
-    platform::bind(findChild<QAction*>(QStringLiteral("P_Zakoncz")), &QAction::triggered, this,
-                   &MainWindow::Menu_Zakoncz);
+}
+
+void MainWindow::bindMenuCommands()
+{
+    auto item = [this](const char* name) { return findChild<QAction*>(QString::fromUtf8(name)); };
+    auto* projectFiles = new ProjectFiles(*this, *design_, dialogs_);
+    auto* reportBuilder = new ReportBuilder(*this, *design_, dialogs_, [this] {
+        installationChecks_->ObliczSileInst();
+        installationChecks_->ObliczWybInst();
+    });
+    auto* reportPanel = new ReportPanel(*this);
+    auto* helpAbout = new HelpAbout(*forms_, dialogs_, this);
+    platform::bind(item("P_Otworz"), &QAction::triggered, projectFiles, &ProjectFiles::Menu_Otworz);
+    platform::bind(item("P_Zapisz"), &QAction::triggered, projectFiles, &ProjectFiles::Menu_Zapisz);
+    platform::bind(item("P_Zakoncz"), &QAction::triggered, this, &MainWindow::Menu_Zakoncz);
+    platform::bind(item("R_GenerujRaport"), &QAction::triggered, reportBuilder,
+                   &ReportBuilder::Menu_GenerujRaport);
+    platform::bind(item("R_SkladRap"), &QAction::triggered, reportPanel, &ReportPanel::R_SkladRapClick);
+    platform::bind(item("Pom_ObslugaProg"), &QAction::triggered, helpAbout, &HelpAbout::Menu_Pomoc_Obsluga);
+    platform::bind(item("Pom_Oprogramie"), &QAction::triggered, helpAbout, &HelpAbout::Pom_OprogramieClick);
 }
 
 void MainWindow::buildPages()

@@ -53,6 +53,7 @@ protected:
 private:
     void buildPages();
     void buildMenu();
+    void bindMenuCommands();
     void fillSoilLists();
     void buildOverlayPanels();
     void loadFormPictures();
