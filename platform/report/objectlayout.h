@@ -1,0 +1,53 @@
+#pragma once
+// One band object measured and ready to be placed: its final horizontal
+// position, its stretched height, the blocks that must not be cut by a page
+// end (lines of text, table rows, a whole picture) and a way to emit any
+// vertical slice of it onto a page.
+
+#include "platform/report/expressions.h"
+#include "platform/report/objects.h"
+#include "platform/report/prepared.h"
+
+#include <memory>
+#include <vector>
+
+namespace platform::report {
+
+struct Block {
+    double top; // from the object's top
+    double height;
+};
+
+class LaidOutObject {
+public:
+    virtual ~LaidOutObject() = default;
+
+    double left = 0; // from the band's left edge
+    double width = 0;
+    double height = 0;       // after stretching
+    double designHeight = 0; // as the object was given
+    // Where the content ends: below it the object is empty space, which takes
+    // up what a page break adds inside the object before anything is pushed.
+    double contentBottom = 0;
+    std::vector<Block> blocks;
+
+    // Emits the slice [from, to) of the object (object coordinates) with the
+    // object's top-left corner at origin (page coordinates). A picture or a
+    // line is emitted whole with the slice that holds its top.
+    virtual void emit(PreparedPage& page, QPointF origin, double from, double to) const = 0;
+};
+
+struct LayoutOptions {
+    double bandWidth = 0;
+    // Texts and table rows grow to hold their text (the body); header and
+    // footer objects keep their size.
+    bool stretch = false;
+    // A picture taller than this is scaled down to it, so it never needs a cut.
+    double maxHeight = 0;
+};
+
+// nullptr for an object that shows nothing (an invisible one).
+std::unique_ptr<LaidOutObject> layoutObject(const ReportObject& object, const LayoutOptions& options,
+                                            const ExpressionContext& context);
+
+} // namespace platform::report

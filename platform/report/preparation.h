@@ -1,0 +1,27 @@
+#pragma once
+// Preparation of a report: every visible report page prints its page header,
+// its master-data bands flowed over as many sheets as they need, and its page
+// footer; page counters are evaluated once the number of sheets is known.
+//
+// Flowing the body: objects are taken in order of their Top. Text and table
+// rows grow to hold their text; whatever grows pushes the objects below it
+// down by as much. A block that must not be cut (a line of text, a table row,
+// a picture, a line) and would cross the end of a sheet moves to the top of
+// the next sheet, and everything below moves with it, unless the object's own
+// empty space below its text takes up the move. A picture taller than a
+// sheet's body is scaled down to fit.
+
+#include "platform/report/prepared.h"
+
+#include <memory>
+#include <vector>
+
+namespace platform::report {
+
+class Page;
+class Variables;
+
+// Raises platform::Error when a page leaves no room for its body.
+PreparedReport prepareReport(const std::vector<std::unique_ptr<Page>>& pages, const Variables& variables);
+
+} // namespace platform::report
