@@ -2,12 +2,20 @@
 
 #include "app/forms.h"
 #include "app/installationchecks.h"
+#include "app/obstaclebuttons.h"
+#include "app/trackbarreadout.h"
 #include "design/design.h"
+#include "design/rysunektrajektorii.h"
 #include "design/tekstnaliczbe.h"
 #include "design/trajektoria.h"
+#include "design/ukladrysunku.h"
 #include "platform/events.h"
 #include "platform/numbers.h"
 #include "platform/widgets/colors.h"
+
+#include <QMainWindow>
+#include <QScrollArea>
+#include <QScrollBar>
 
 using design::TekstNaLiczbe;
 using platform::formatNumber;
@@ -33,8 +41,10 @@ void couple(platform::UpDown* we, platform::UpDown* wy, int zmianaWe, int zmiana
 
 TrajectoryTab::TrajectoryTab(Forms& forms, design::Design& design, InstallationChecks& checks,
                              QObject* parent)
-    : QObject(parent), forms_(forms), design_(design), checks_(checks)
+    : QObject(parent), forms_(forms), design_(design), checks_(checks),
+      readout_(new TrackBarReadout(forms, design, this))
 {
+    new ObstacleButtons(forms, design, this);
     bindEvents();
 }
 
@@ -53,6 +63,9 @@ void TrajectoryTab::bindEvents()
     platform::bind(t.UD_Traj_KatWy, &platform::UpDown::changing, this, &TrajectoryTab::UD_Traj_KatWyChanging);
     platform::bindClick(t.CB_PolaczH, this, [this] { CB_PolaczHClick(); });
     platform::bindClick(t.CB_PolaczK, this, [this] { CB_PolaczKClick(); });
+    // Leaving the delete button redraws the picture without the deleted
+    // obstacles, whose crosses were only painted over.
+    platform::bindExit(t.B_UsunPrzeszk, [this] { RysujTraj(); });
 }
 
 void TrajectoryTab::PrzywrocKolory()
@@ -161,9 +174,91 @@ void TrajectoryTab::recompute()
     PrzywrocSuwak();
 }
 
-void TrajectoryTab::RysujSciezke() {}
+// The main window's client area: the window without its menu bar.
+QWidget* TrajectoryTab::clientArea() const
+{
+    QWidget* window = forms_.trajektoria.ScrollBox1->window();
+    auto* mainWindow = qobject_cast<QMainWindow*>(window);
+    return mainWindow != nullptr && mainWindow->centralWidget() != nullptr ? mainWindow->centralWidget()
+                                                                           : window;
+}
 
-void TrajectoryTab::PrzywrocSuwak() {}
+// The width inside the scroll box: less its vertical scroll bar when the
+// picture is taller than the box. Worked out here rather than read from the
+// viewport, which a box on a hidden tab does not lay out until it is shown.
+int TrajectoryTab::scrollBoxClientWidth(int pictureHeight) const
+{
+    QScrollArea* box = forms_.trajektoria.ScrollBox1;
+    const bool scrollBar = pictureHeight > box->height();
+    return box->width() - (scrollBar ? box->verticalScrollBar()->sizeHint().width() : 0);
+}
+
+void TrajectoryTab::RysujSciezke()
+{
+    auto& t = forms_.trajektoria;
+    auto& uklad = design_.uklad;
+    const auto& traj = design_.trajektoria;
+    const QSize client = clientArea()->size();
+    t.ScrollBox1->resize(client.width() - 12, client.height() - 350);
+
+    // A first scale from the window's width gives the height; the height
+    // decides whether the box shows a vertical scroll bar, and the width
+    // that leaves gives the final scale.
+    const design::Skalowanie rough = design::ObliczSkale(client.width() - 9, traj, uklad);
+    if (rough.Brak != design::BrakRysunku::Zaden) {
+        drawNothing(rough.Brak);
+        return;
+    }
+    const int height = design::WysokoscRysunku(rough.Skala, traj, uklad);
+    t.drawingArea->resize(t.drawingArea->width(), height);
+    t.Image1->resize(scrollBoxClientWidth(height) - 5, height);
+    const int W = t.Image1->width();
+    const design::Skalowanie exact = design::ObliczSkale(W, traj, uklad);
+    if (exact.Brak != design::BrakRysunku::Zaden) {
+        drawNothing(exact.Brak);
+        return;
+    }
+    uklad.Skala = exact.Skala;
+    uklad.SzerRysunku = W;
+    uklad.ZakresSuwaka = W - 2 * uklad.MargBoczny;
+    t.drawingArea->resize(t.Image1->x() + W, height);
+    // The bar is as much wider than its range as its handle is long, so
+    // that one step is one pixel column of the picture.
+    t.TrackBar1->resize(W - 61, t.TrackBar1->height());
+    t.TrackBar1->setMax(uklad.ZakresSuwaka);
+
+    const bool opisL5 = TekstNaLiczbe(t.LE_prostyL5->text()) > 0;
+    const bool opisL1 = TekstNaLiczbe(t.LE_prostyL1->text()) > 0;
+    t.Image1->clear();
+    design::RysujTrajektorie(t.Image1->canvas(),
+                             {traj, uklad, design_.przeszkody.lista, t.Image1->size(), opisL5, opisL1});
+
+    design::RysujKreskeKursora(t.Image_Kreska->canvas());
+    const design::KreskaKursora kreska =
+        design::UkladWspolrzednych(traj, uklad).Kreska(t.TrackBar1->position());
+    t.Image_Kreska->setGeometry(t.Image_Kreska->x(), t.Image1->y() + kreska.Gora, t.Image_Kreska->width(),
+                                kreska.Wysokosc);
+    t.Image_Kreska->show();
+}
+
+// A layout without a picture: a blank drawing, no cursor line, an empty
+// readout, and for a path that cannot be drawn the reason on the status line.
+// A window too narrow for any picture says nothing about the path.
+void TrajectoryTab::drawNothing(design::BrakRysunku reason)
+{
+    auto& t = forms_.trajektoria;
+    design_.uklad.Skala = 0;
+    t.Image1->clear();
+    t.Image_Kreska->hide();
+    readout_->clear();
+    if (reason == design::BrakRysunku::Trajektoria)
+        t.LE_Traj_Status->setText(design::KomunikatBrakRysunku);
+}
+
+void TrajectoryTab::PrzywrocSuwak()
+{
+    readout_->PrzywrocSuwak();
+}
 
 void TrajectoryTab::UD_Traj_HweChanging()
 {

@@ -4,15 +4,19 @@
 // clicking an up-down (the positions are the source, with the optional
 // coupling of the two depths and of the two angles). Both then run the same
 // recomputation: geometry and verdict, installation force and buckling,
-// drawing, readout.
+// drawing, readout. The readout of the track bar and the obstacle buttons
+// belong to the tab and are built with it.
 
 #include <QObject>
 
 struct Forms;
 class InstallationChecks;
+class TrackBarReadout;
+class QWidget;
 namespace design {
 struct Design;
-}
+enum class BrakRysunku;
+} // namespace design
 namespace platform {
 class LabeledEdit;
 class UpDown;
@@ -43,8 +47,12 @@ private:
     void bindEvents();
     void clampAngle(platform::LabeledEdit* field, platform::UpDown* upDown);
     void recompute();
+    QWidget* clientArea() const;
+    int scrollBoxClientWidth(int pictureHeight) const;
+    void drawNothing(design::BrakRysunku reason);
 
     Forms& forms_;
     design::Design& design_;
     InstallationChecks& checks_;
+    TrackBarReadout* readout_ = nullptr;
 };

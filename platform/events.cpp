@@ -2,6 +2,7 @@
 
 #include "platform/dialogs.h"
 #include "platform/errors.h"
+#include "platform/widgets/fieldsupport.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -48,12 +49,19 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == parent() && event->type() == type_)
+        if (watched == parent() && event->type() == type_ && counts(*event))
             runGuarded(handler_);
         return false;
     }
 
 private:
+    // Only a move to another control of the program is an exit.
+    static bool counts(QEvent& event)
+    {
+        return event.type() != QEvent::FocusOut ||
+               detail::focusMovedToControl(static_cast<QFocusEvent&>(event));
+    }
+
     QEvent::Type type_;
     std::function<void()> handler_;
 };
@@ -113,6 +121,11 @@ void bindShow(QWidget* widget, std::function<void()> handler)
 void bindResize(QWidget* widget, std::function<void()> handler)
 {
     new EventHook(widget, QEvent::Resize, std::move(handler));
+}
+
+void bindExit(QWidget* widget, std::function<void()> handler)
+{
+    new EventHook(widget, QEvent::FocusOut, std::move(handler));
 }
 
 } // namespace platform

@@ -93,5 +93,8 @@ QMetaObject::Connection bindClick(QAbstractButton* button, QObject* context, std
 void bindShow(QWidget* widget, std::function<void()> handler);
 // Runs the handler after the widget has been resized.
 void bindResize(QWidget* widget, std::function<void()> handler);
+// Runs the handler when the focus leaves the widget for another control of
+// the program, before the move returns (a button's exit, as an edit's).
+void bindExit(QWidget* widget, std::function<void()> handler);
 
 } // namespace platform

@@ -1,0 +1,52 @@
+#include "app/obstaclebuttons.h"
+
+#include "app/forms.h"
+#include "design/design.h"
+#include "design/przeszkody.h"
+#include "design/rysunektrajektorii.h"
+#include "design/tekstnaliczbe.h"
+#include "platform/events.h"
+
+using design::TekstNaLiczbe;
+
+ObstacleButtons::ObstacleButtons(Forms& forms, design::Design& design, QObject* parent)
+    : QObject(parent), forms_(forms), design_(design)
+{
+    auto& t = forms_.trajektoria;
+    platform::bindClick(t.B_WprowadzPrzeszk, this, [this] { B_WprowadzPrzeszkClick(); });
+    platform::bindClick(t.B_UsunPrzeszk, this, [this] { B_UsunPrzeszkClick(); });
+    platform::bindClick(t.B_NastepnaPrzesz, this, [this] { B_NastepnaPrzeszClick(); });
+}
+
+void ObstacleButtons::B_WprowadzPrzeszkClick()
+{
+    auto& t = forms_.trajektoria;
+    const double glebokosc = TekstNaLiczbe(t.LE_ZaglPrzesz->text());
+    const double odleglosc = TekstNaLiczbe(t.LE_WprowOdlegPrzesz->text());
+    design::DodajPrzeszkode(design_.przeszkody, glebokosc, odleglosc);
+    if (!design::JestRysunek(design_.uklad))
+        return;
+    const design::UkladWspolrzednych w(design_.trajektoria, design_.uklad);
+    design::RysujKrzyz(t.Image1->canvas(), w.KolumnaPrzeszkody(odleglosc), w.WierszPrzeszkody(glebokosc),
+                       design::KolorPrzeszkody);
+}
+
+void ObstacleButtons::B_UsunPrzeszkClick()
+{
+    if (!design::JestRysunek(design_.uklad))
+        return;
+    auto& t = forms_.trajektoria;
+    auto& lista = design_.przeszkody.lista;
+    const design::UkladWspolrzednych w(design_.trajektoria, design_.uklad);
+    for (const int i : design::UsunPrzeszkody(lista, t.TrackBar1->position(), w)) {
+        design::RysujKrzyz(t.Image1->canvas(), w.KolumnaPrzeszkody(lista[i][design::Odleglosc]),
+                           w.WierszPrzeszkody(lista[i][design::Glebokosc]), design::KolorTla);
+    }
+}
+
+void ObstacleButtons::B_NastepnaPrzeszClick()
+{
+    const auto tekst = design::NastepnaPrzeszkoda(design_.przeszkody, design_.odczyt, design_.trajektoria);
+    if (tekst)
+        forms_.trajektoria.E_ZaglPrzeszkody->setText(*tekst);
+}

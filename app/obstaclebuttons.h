@@ -1,0 +1,28 @@
+#pragma once
+// The buttons of the group "Przeszkody": add an obstacle at the typed
+// distance and depth, delete the obstacles at the cursor, and step through
+// the obstacles that share the cursor's distance. Adding and deleting paint
+// one cross over the present picture (red, or white to rub one out); the
+// next redraw builds the picture from the list again.
+
+#include <QObject>
+
+struct Forms;
+namespace design {
+struct Design;
+}
+
+class ObstacleButtons : public QObject {
+    Q_OBJECT
+
+public:
+    ObstacleButtons(Forms& forms, design::Design& design, QObject* parent);
+
+    void B_WprowadzPrzeszkClick();
+    void B_UsunPrzeszkClick();
+    void B_NastepnaPrzeszClick();
+
+private:
+    Forms& forms_;
+    design::Design& design_;
+};
