@@ -1,13 +1,13 @@
 #include "app/parameterstab.h"
 
 #include "app/forms.h"
+#include "app/operationaldrawing.h"
 #include "design/design.h"
 #include "design/parametry.h"
 #include "design/tekstnaliczbe.h"
 #include "platform/dialogs.h"
 #include "platform/events.h"
 #include "platform/numbers.h"
-#include "platform/runtimefolder.h"
 
 using design::TekstNaLiczbe;
 using platform::formatNumber;
@@ -155,30 +155,14 @@ void ParametersTab::setMethodInputs(bool prci)
     f.LE_DodatkowaDlug->setEnabled(!prci);
 }
 
-void ParametersTab::loadOperationalDrawing(const QString& suffix)
-{
-    auto& f = forms_.daneWyj;
-    QString terrain;
-    if (f.RB_TerenPlaski->isChecked())
-        terrain = QStringLiteral("plaski");
-    else if (f.RB_Nasyp->isChecked())
-        terrain = QStringLiteral("nasyp");
-    else if (f.RB_CiekWodny->isChecked())
-        terrain = QStringLiteral("ciek");
-    else
-        return;
-    forms_.wybEkspl.ImgWybEkspl->loadFromFile(
-        platform::runtimePath(QStringLiteral("Rysunki/%1_ekspl%2.jpg").arg(terrain, suffix)));
-}
-
 void ParametersTab::RB_ASTMClick()
 {
     setMethodInputs(false);
-    loadOperationalDrawing(QStringLiteral("A"));
+    loadOperationalDrawing(forms_, false);
 }
 
 void ParametersTab::RB_PRCIClick()
 {
     setMethodInputs(true);
-    loadOperationalDrawing(QString());
+    loadOperationalDrawing(forms_, true);
 }

@@ -32,7 +32,6 @@ public:
 private:
     void bindEvents();
     void setMethodInputs(bool prci);
-    void loadOperationalDrawing(const QString& suffix);
 
     Forms& forms_;
     design::Design& design_;

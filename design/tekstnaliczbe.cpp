@@ -26,4 +26,9 @@ double TekstNaLiczbe(const QString& text)
     throw platform::ConversionError(text);
 }
 
+double ZaokraglonePrzezTekst(double value)
+{
+    return TekstNaLiczbe(platform::formatNumber(value, QStringLiteral("0.00")));
+}
+
 } // namespace design

@@ -12,4 +12,9 @@ namespace design {
 
 double TekstNaLiczbe(const QString& text);
 
+// A value rounded through its text: formatted with "0.00" and converted back,
+// so that it becomes what its two decimals show. Limits and verdicts compare
+// such values, so that numbers that show equal count as equal.
+double ZaokraglonePrzezTekst(double value);
+
 } // namespace design
