@@ -1,12 +1,80 @@
 #include "project/projectfiles.h"
 
+#include "design/design.h"
+#include "platform/dialogs.h"
+#include "project/projectparser.h"
+#include "project/projectwriter.h"
+#include "project/windowstate.h"
+
+#include <QFile>
+#include <QSaveFile>
 #include <QWidget>
+
+#include <optional>
+#include <variant>
+
+namespace {
+
+const QString kFilter = QStringLiteral("Projekty programu \"WIRTAN\" (*.trk)");
+const QString kExtension = QStringLiteral("trk");
+const QString kWriteError = QStringLiteral("Błąd zapisu do pliku!");
+const QString kOpenError = QStringLiteral("Błąd otwarcia pliku!");
+const QString kWrongVersion = QStringLiteral("Ten plik nie został zapisany w wersji 3.0 programu WIRTAN!");
+
+// A project file is small; anything larger is no project, and reading it all
+// would only cost memory before it is refused.
+constexpr qint64 kLargestProject = 16 * 1024 * 1024;
+
+bool writeWhole(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+}
+
+} // namespace
 
 ProjectFiles::ProjectFiles(QWidget& window, design::Design& design, platform::Dialogs& dialogs)
     : QObject(&window), window_(window), design_(design), dialogs_(dialogs)
 {
 }
 
-void ProjectFiles::Menu_Zapisz() {}
+void ProjectFiles::Menu_Zapisz()
+{
+    const std::optional<QString> chosen = dialogs_.saveFile(
+        {QStringLiteral("Zapisz projekt jako ..."), kFilter, kExtension, design_.SciezkaProjektu, {}, true});
+    if (!chosen)
+        return;
+    design_.SciezkaProjektu = *chosen;
+    if (!writeWhole(*chosen, project::projectFileBytes(project::readWindow(window_, design_))))
+        dialogs_.message(kWriteError);
+}
 
-void ProjectFiles::Menu_Otworz() {}
+void ProjectFiles::Menu_Otworz()
+{
+    const std::optional<QString> chosen =
+        dialogs_.openFile({QStringLiteral("Otwórz projekt"), kFilter, kExtension, {}, {}, false});
+    if (!chosen)
+        return;
+    design_.SciezkaProjektu = *chosen;
+
+    QFile file(*chosen);
+    if (!file.open(QIODevice::ReadOnly)) {
+        dialogs_.message(kOpenError);
+        return;
+    }
+    const QByteArray bytes = file.read(kLargestProject + 1);
+    if (file.error() != QFileDevice::NoError) {
+        dialogs_.message(kOpenError);
+        return;
+    }
+    project::ParseResult result = project::parseProjectFile(bytes);
+    // A file beyond the limit was read only in part; whatever its start holds,
+    // the file as a whole is no project.
+    if (bytes.size() > kLargestProject && std::holds_alternative<project::ProjectData>(result))
+        result = project::Refusal::Damaged;
+    if (const auto* refusal = std::get_if<project::Refusal>(&result)) {
+        dialogs_.message(*refusal == project::Refusal::WrongHeader ? kWrongVersion : kOpenError);
+        return;
+    }
+    project::applyToWindow(std::get<project::ProjectData>(result), window_, design_);
+}

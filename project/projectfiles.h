@@ -1,6 +1,14 @@
 #pragma once
 // The commands "Zapisz projekt" and "Otwórz projekt": the whole input state of
 // the main window to a project file and back.
+//
+// Three stages each way: the window side (windowstate.h) reads the controls
+// into plain data or puts it back; the writer (projectwriter.h) and the parser
+// (projectparser.h) turn that data into the file's lines and back. The parser
+// reads the whole file before the window side touches a control, so a file
+// that is refused leaves the window as it was; a save goes to a file beside
+// the target that replaces it only when complete, so a failed save leaves the
+// earlier file as it was.
 
 #include <QObject>
 

@@ -1,0 +1,196 @@
+// Opening on a real main window: files refused with nothing changed, the
+// radio-button handlers run on the way and overwritten by the later items, no
+// field left while the file is set, the grid, the lists and the pipe depth.
+
+#include "projectwindowtest.h"
+
+#include "platform/runtimefolder.h"
+#include "platform/widgets/picturebox.h"
+
+#include <QDir>
+#include <QSignalSpy>
+
+namespace {
+
+using namespace projecttest;
+
+TEST_F(ProjectFilesTest, ARefusedFileChangesNothingButThePath)
+{
+    ProjectData damagedGrid = state();
+    at<Kind::Grid>(damagedGrid, "Tab_S").resize(21);
+    const QByteArray whole = project::projectFileBytes(state());
+    const QString folder = dir.filePath(QStringLiteral("folder.trk"));
+    QDir().mkpath(folder);
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        QString message;
+    } cases[] = {
+        {"obcy.trk", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), kWrongVersion},
+        {"pusty.trk", QByteArray(), kWrongVersion},
+        {"wersja.trk", QByteArray(whole).replace("3.0", "2.5"), kWrongVersion},
+        {"bom.trk", "\xEF\xBB\xBF" + whole, kWrongVersion},
+        {"urwany.trk", whole.first(whole.size() / 2), kOpenError},
+        {"bez_siatki.trk", whole.first(whole.lastIndexOf("\r\n2\r\n") + 2), kOpenError},
+        {"za_duza_siatka.trk", project::projectFileBytes(damagedGrid), kOpenError},
+        {"przecinek.trk", QByteArray(whole).replace(" 0.0000000000000000E+000", " 0,0000000000000000E+000"),
+         kOpenError},
+        {"film.trk", QByteArray(17 * 1024 * 1024, 'x'), kWrongVersion},
+        {"ogromny.trk", whole + QByteArray(17 * 1024 * 1024, '\n'), kOpenError},
+    };
+
+    changeEverything();
+    window->design().SciezkaProjektu = QStringLiteral("poprzedni.trk");
+    const ProjectData before = state();
+    const Beyond beyondBefore = beyond();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.filePath(QString::fromUtf8(c.name));
+        writeBytes(path, c.bytes);
+        dialogs.clear();
+        open(path);
+        EXPECT_EQ(dialogs.messages(), QStringList{c.message});
+        EXPECT_EQ(state(), before);
+        EXPECT_EQ(beyond(), beyondBefore);
+        EXPECT_EQ(window->design().SciezkaProjektu, path) << "set as soon as the dialog closed";
+    }
+    for (const QString& path : {dir.filePath(QStringLiteral("nie_ma.trk")), folder}) {
+        SCOPED_TRACE(path.toStdString());
+        dialogs.clear();
+        open(path);
+        EXPECT_EQ(dialogs.messages(), QStringList{kOpenError});
+        EXPECT_EQ(state(), before);
+        EXPECT_EQ(window->design().SciezkaProjektu, path);
+    }
+}
+
+TEST_F(ProjectFilesTest, TheMethodButtonRunsItsHandlerAndTheLaterItemsWin)
+{
+    ASSERT_TRUE(control<QRadioButton>("RB_ASTM")->isChecked());
+    ProjectData prci = state();
+    at<Kind::Checked>(prci, "RB_ASTM") = false;
+    at<Kind::Checked>(prci, "RB_PRCI") = true;
+    at<Kind::Text>(prci, "LE_prostyL5") = QStringLiteral("25,5");
+    at<Kind::Text>(prci, "LE_prostyL1") = QStringLiteral("7.0");
+    at<Kind::Enabled>(prci, "LE_prostyL5") = true;
+    at<Kind::Enabled>(prci, "LE_prostyL1") = false; // a hand-edited file: the file wins over the handler
+    const QString path = file(prci);
+
+    QSignalSpy prciChecked(control<QRadioButton>("RB_PRCI"), &QAbstractButton::toggled);
+    open(path);
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join(u'|').toStdString();
+    EXPECT_EQ(prciChecked.count(), 1);
+    EXPECT_EQ(text("LE_prostyL5"), QStringLiteral("25,5"));
+    EXPECT_EQ(text("LE_prostyL1"), QStringLiteral("7.0"));
+    EXPECT_TRUE(control<QWidget>("LE_prostyL5")->isEnabled());
+    EXPECT_FALSE(control<QWidget>("LE_prostyL1")->isEnabled());
+    EXPECT_FALSE(control<QRadioButton>("RB_ASTM")->isChecked());
+    // What stays of the handler: the drawing of the restored method.
+    platform::PictureBox prciDrawing;
+    prciDrawing.loadFromFile(platform::runtimePath(QStringLiteral("Rysunki/plaski_ekspl.jpg")));
+    EXPECT_EQ(control<platform::PictureBox>("ImgWybEkspl")->picture(), prciDrawing.picture());
+
+    open(path);
+    EXPECT_EQ(prciChecked.count(), 1) << "a button that is checked already runs nothing";
+}
+
+TEST_F(ProjectFilesTest, TheWatercourseButtonLeavesTheWaterLevelFieldOpen)
+{
+    ASSERT_TRUE(control<QRadioButton>("RB_TerenPlaski")->isChecked());
+    ASSERT_FALSE(control<QWidget>("LE_HCieku")->isEnabled());
+    ProjectData watercourse = state();
+    at<Kind::Checked>(watercourse, "RB_TerenPlaski") = false;
+    at<Kind::Checked>(watercourse, "RB_CiekWodny") = true;
+    at<Kind::ItemIndex>(watercourse, "CB_Pojazdy") = 2; // the handler's 0 is overwritten
+    control<platform::Edit>("LE_HCieku")->setText(QStringLiteral("3,5"));
+
+    open(file(watercourse));
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join(u'|').toStdString();
+    EXPECT_TRUE(control<QWidget>("LE_HCieku")->isEnabled());
+    EXPECT_EQ(text("LE_HCieku"), QStringLiteral("0,0"));
+    EXPECT_EQ(state(), watercourse);
+}
+
+TEST_F(ProjectFilesTest, NoFieldIsLeftWhileTheFileIsSet)
+{
+    // The method handler disables the straight that has the focus; were the
+    // focus handed on, the straight's exit handler would recompute the bore
+    // path from the half-restored window and fail on the path length, which
+    // the file restores only later.
+    const ProjectData startState = state();
+    control<QRadioButton>("RB_PRCI")->setChecked(true);
+    const QString path = file(startState);
+    window->pageControl()->setCurrentIndex(2);
+    control<platform::Edit>("LE_Traj_L")->setText(QStringLiteral("x"));
+    auto* straight = control<platform::Edit>("LE_prostyL5");
+    straight->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(straight->hasFocus());
+
+    open(path);
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join(u'|').toStdString();
+    EXPECT_EQ(state(), startState);
+    EXPECT_EQ(window->pageControl()->currentIndex(), 1);
+}
+
+TEST_F(ProjectFilesTest, TheGridOfTheFileSetsItsWidthAndThePointList)
+{
+    const struct {
+        int rows;
+        int width;
+        QStringList points;
+    } cases[] = {
+        {2, 547, {"1"}},
+        {4, 547, {"1", "2", "3"}},
+        {9, 547, {"1", "2", "3", "4", "5", "6", "7", "8"}},
+        {11, 565, {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}},
+        {3, 547, {"1", "2"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rows);
+        ProjectData data = state();
+        auto& points = at<Kind::Grid>(data, "Tab_S");
+        points.resize(c.rows - 1);
+        points.back()[13] = QStringLiteral("wynik %1").arg(c.rows);
+        open(file(data));
+        auto* grid = control<platform::StringGrid>("Tab_S");
+        EXPECT_EQ(grid->rowCount(), c.rows);
+        EXPECT_EQ(grid->width(), c.width);
+        EXPECT_EQ(grid->cell(13, c.rows - 1), QStringLiteral("wynik %1").arg(c.rows));
+        EXPECT_EQ(window->design().LiczbaWierszy, c.rows);
+        EXPECT_EQ(itemsOf(*control<platform::ComboBox>("CB_PunktObl")), c.points);
+        EXPECT_EQ(control<platform::ComboBox>("CB_PunktObl")->currentIndex(), c.rows - 2);
+    }
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+}
+
+TEST_F(ProjectFilesTest, AListIndexBeyondTheListKeepsTheSelection)
+{
+    control<platform::ComboBox>("CB_Pojazdy")->setItemIndex(2);
+    ProjectData data = state();
+    at<Kind::ItemIndex>(data, "CB_Pojazdy") = 4;
+    at<Kind::ItemIndex>(data, "CB_RodzajRuroc") = 1;
+    open(file(data));
+    EXPECT_EQ(control<platform::ComboBox>("CB_Pojazdy")->currentIndex(), 2);
+    EXPECT_EQ(control<platform::ComboBox>("CB_RodzajRuroc")->currentIndex(), 1);
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+}
+
+TEST_F(ProjectFilesTest, ADepthThatIsNoNumberStopsOnlyTheLastStep)
+{
+    window->design().przykrycie.Hr = 3.25;
+    window->pageControl()->setCurrentIndex(4);
+    control<platform::Edit>("LE_WspBezpEkspl")->setText(QStringLiteral("1,80"));
+    ProjectData data = state();
+    at<Kind::Text>(data, "LE_HwybEkspl") = QStringLiteral("abc");
+    at<Kind::Text>(data, "LE_Hwe") = QStringLiteral("2,50");
+    open(file(data));
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_TRUE(dialogs.messages().first().contains(QStringLiteral("abc")));
+    EXPECT_EQ(dialogs.shown.back().kind, platform::ScriptedDialogs::Shown::Kind::ErrorBox);
+    EXPECT_EQ(state(), data);
+    EXPECT_EQ(text("LE_WspBezpEkspl"), QString());
+    EXPECT_EQ(window->pageControl()->currentIndex(), 1);
+    EXPECT_EQ(window->design().przykrycie.Hr, 3.25);
+}
+
+} // namespace

@@ -1,0 +1,95 @@
+#pragma once
+// Shared helpers of the project-file tests: items found by name, a complete
+// project of every kind of value, files read and written whole.
+
+#include "project/projectdata.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+#include <gtest/gtest.h>
+
+#include "support/qtprinters.h"
+
+#include <cstring>
+#include <stdexcept>
+
+namespace projecttest {
+
+// The item of that kind for the named control (a field has its text and its
+// enabled state stored).
+inline std::size_t itemIndex(const char* name, project::Kind kind)
+{
+    for (std::size_t i = 0; i < project::kItems.size(); ++i) {
+        if (std::strcmp(project::kItems[i].name, name) == 0 && project::kItems[i].kind == kind)
+            return i;
+    }
+    throw std::invalid_argument(name);
+}
+
+template <project::Kind K> project::ValueOf<K>& at(project::ProjectData& data, const char* name)
+{
+    return std::get<static_cast<std::size_t>(K)>(data.values.at(itemIndex(name, K)));
+}
+
+// A project with a value of every item: the first radio button of each
+// group checked, every list on its second item, one obstacle of four zeros,
+// one empty calculation point numbered 1.
+inline project::ProjectData plainProject()
+{
+    using project::Kind;
+    project::ProjectData data;
+    for (const project::Item& item : project::kItems) {
+        switch (item.kind) {
+        case Kind::Memo:
+            data.values.push_back(project::makeValue<Kind::Memo>({QString::fromUtf8(item.name)}));
+            break;
+        case Kind::ItemIndex:
+            data.values.push_back(project::makeValue<Kind::ItemIndex>(1));
+            break;
+        case Kind::Text:
+            data.values.push_back(project::makeValue<Kind::Text>(QStringLiteral("1,5")));
+            break;
+        case Kind::Checked:
+            data.values.push_back(project::makeValue<Kind::Checked>(false));
+            break;
+        case Kind::Position:
+            data.values.push_back(project::makeValue<Kind::Position>(12));
+            break;
+        case Kind::Obstacles:
+            data.values.push_back(project::makeValue<Kind::Obstacles>({design::Przeszkoda{}}));
+            break;
+        case Kind::Enabled:
+            data.values.push_back(project::makeValue<Kind::Enabled>(true));
+            break;
+        case Kind::Grid:
+            data.values.push_back(
+                project::makeValue<Kind::Grid>({project::PunktObliczeniowy{QStringLiteral("1")}}));
+            break;
+        }
+    }
+    at<Kind::Checked>(data, "RB_ASTM") = true;
+    at<Kind::Checked>(data, "RB_TerenPlaski") = true;
+    return data;
+}
+
+inline QByteArray readBytes(const QString& path)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    return file.readAll();
+}
+
+inline void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+inline QString fixture(const char* name)
+{
+    return QStringLiteral(WIRTAN_FIXTURES "/") + QString::fromUtf8(name);
+}
+
+} // namespace projecttest
