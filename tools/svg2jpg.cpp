@@ -7,25 +7,21 @@
 // match the requested size) ends it with a non-zero exit and a message naming the source, so a broken
 // drawing fails the build instead of reaching a report.
 
+#include "tools/buildoutput.h"
 #include "tools/svgsource.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
-#include <QImageWriter>
 #include <QPainter>
-#include <QSaveFile>
 #include <QSvgRenderer>
-#include <QTextStream>
 
 #include <cmath>
 #include <cstdio>
 
 namespace {
 
-constexpr int jpegQuality = 92;
 // The page of the source may differ from the requested picture by rounding only; more would distort it.
 constexpr double aspectTolerance = 0.01;
 
@@ -82,26 +78,6 @@ Arguments parseArguments(const QStringList& list)
     return args;
 }
 
-QString escapeForDepfile(QString path)
-{
-    return path.replace(QLatin1Char(' '), QLatin1String("\\ "));
-}
-
-bool writeDepfile(const QString& depfile, const QString& output, const QStringList& inputs)
-{
-    QDir().mkpath(QFileInfo(depfile).absolutePath());
-    QSaveFile file(depfile);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        return false;
-    QTextStream out(&file);
-    out << escapeForDepfile(QFileInfo(output).absoluteFilePath()) << ':';
-    for (const QString& input : inputs)
-        out << " \\\n  " << escapeForDepfile(input);
-    out << '\n';
-    out.flush();
-    return file.commit();
-}
-
 QImage render(QSvgRenderer& renderer, QSize size)
 {
     QImage image(size, QImage::Format_RGB32);
@@ -112,21 +88,6 @@ QImage render(QSvgRenderer& renderer, QSize size)
     renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
     painter.end();
     return image;
-}
-
-QString save(const QImage& image, const QString& output)
-{
-    QDir().mkpath(QFileInfo(output).absolutePath());
-    // Written beside the target and committed by rename: an interrupted build leaves no half picture.
-    QSaveFile file(output);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    QImageWriter writer(&file, "jpeg");
-    writer.setQuality(jpegQuality);
-    writer.setOptimizedWrite(true);
-    if (!writer.write(image))
-        return writer.errorString();
-    return file.commit() ? QString() : file.errorString();
 }
 
 } // namespace
@@ -173,9 +134,9 @@ int main(int argc, char** argv)
         return fail(args.source,
                     QStringLiteral("the SVG renderer did not understand: ") + svgWarnings.join("; "));
 
-    if (const QString error = save(image, args.output); !error.isEmpty())
+    if (const QString error = tools::saveJpeg(image, args.output); !error.isEmpty())
         return fail(args.output, QStringLiteral("cannot write the picture: ") + error);
-    if (!args.depfile.isEmpty() && !writeDepfile(args.depfile, args.output, source.files))
+    if (!args.depfile.isEmpty() && !tools::writeDepfile(args.depfile, args.output, source.files))
         return fail(args.depfile, QStringLiteral("cannot write the dependency file"));
     return 0;
 }
