@@ -63,7 +63,7 @@ MainWindow::MainWindow(platform::Dialogs& dialogs, QWidget* parent)
     trajectoryTab_ = new TrajectoryTab(*forms_, *design_, *installationChecks_, this);
     // The tab controllers live as the window's children.
     new ParametersTab(*forms_, *design_, dialogs_, this);
-    new OperationalTab(*forms_, *design_, this);
+    new OperationalTab(*forms_, *design_, dialogs_, this);
     new DrillingFluidTab(*forms_, *design_, dialogs_, this);
     bindMenuCommands();
     platform::bindShow(PageControl1->widget(2), [this] { trajectoryTab_->RysujTraj(); });
@@ -114,7 +114,7 @@ void MainWindow::bindMenuCommands()
         installationChecks_->ObliczSileInst();
         installationChecks_->ObliczWybInst();
     });
-    auto* reportPanel = new ReportPanel(*this);
+    auto* reportPanel = new ReportPanel(*this, *reportBuilder);
     auto* helpAbout = new HelpAbout(*forms_, dialogs_, this);
     platform::bind(item("P_Otworz"), &QAction::triggered, projectFiles, &ProjectFiles::Menu_Otworz);
     platform::bind(item("P_Zapisz"), &QAction::triggered, projectFiles, &ProjectFiles::Menu_Zapisz);

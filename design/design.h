@@ -43,6 +43,7 @@ using Przeszkoda = std::array<double, 4>;
 struct Przeszkody {
     std::vector<Przeszkoda> lista;
     int LicznikPrzeszkod = 0;
+    int KierunekPrzegladu = 0; // stepping through one distance: 1 toward the first, 0 toward the last
 };
 
 struct Odczyt {
@@ -73,6 +74,9 @@ struct WarstwyPrzykrycia {
 // Operational buckling; the three-valued results are long-term, short-term
 // for a gravity pipe and short-term for a pressure pipe.
 struct Eksploatacja {
+    double Podcisnienie = 0;                                          // bar
+    double ObcPodcisn = 0, ObcWoda = 0, ObcPojazdy = 0, ObcGrunt = 0; // kPa
+    double KatTarciaW1 = 0, WspKoncentr = 0;
     double SztywnoscKrotko = 0, SztywnoscDlugo = 0, MinWspBezpEkspl = 0;
     std::array<double, 3> SumaObc{}, UgiecieEkspl{}, WspUgieciaEkspl{}, CisnWyboczEkspl{}, WspBezpEkspl{};
 };

@@ -1,12 +1,61 @@
 #include "report/reportbuilder.h"
 
+#include "platform/dialogs.h"
+#include "platform/report/pdfexport.h"
+#include "platform/report/preview.h"
+#include "platform/report/report.h"
+#include "platform/runtimefolder.h"
+#include "report/formvalues.h"
+#include "report/obiektyraportu.h"
+#include "report/ukladraportu.h"
+#include "report/zawartoscraportu.h"
+#include "report/zmienneraport.h"
+
 #include <QWidget>
 
 ReportBuilder::ReportBuilder(QWidget& window, design::Design& design, platform::Dialogs& dialogs,
                              std::function<void()> refreshInstallation)
     : QObject(&window), window_(window), design_(design), dialogs_(dialogs),
-      refreshInstallation_(std::move(refreshInstallation))
+      refreshInstallation_(std::move(refreshInstallation)),
+      report_(std::make_unique<platform::report::Report>())
 {
 }
 
-void ReportBuilder::Menu_GenerujRaport() {}
+ReportBuilder::~ReportBuilder() = default;
+
+void ReportBuilder::Menu_GenerujRaport()
+{
+    if (ZbudujRaport())
+        platform::report::showPreview(*report_, dialogs_, frxPDFExport1(), &window_);
+}
+
+bool ReportBuilder::ZbudujRaport()
+{
+    // The installation results and their fields must match the inputs the
+    // report shows next to them.
+    refreshInstallation_();
+    // Loading discards the previous generation, objects and variables alike.
+    report_->loadTemplate(platform::runtimePath(QStringLiteral("Raport/Raport.fr3")));
+    const report::WindowValues form(window_);
+    report::OpublikujZmienne(*report_, report::ZmienneRaport(form, design_));
+
+    const report::UkladRaportu uklad = report::UlozRaport(report::OdczytajZawartosc(form));
+    if (uklad.stronaDanych)
+        report_->page(1).visible = true;
+    report::WstawObiekty(*report_, uklad.obiekty);
+    if (uklad.odmowa) {
+        dialogs_.message(*uklad.odmowa);
+        return false;
+    }
+    return true;
+}
+
+platform::report::PdfSettings ReportBuilder::frxPDFExport1()
+{
+    platform::report::PdfSettings settings;
+    settings.author = QStringLiteral("OKTRAW");
+    settings.subject = QStringLiteral("PDF export");
+    settings.overwritePrompt = true;
+    settings.openAfterExport = true;
+    return settings;
+}

@@ -1,0 +1,69 @@
+// "Generuj raport" with every section and every methodology page, ASTM F1962,
+// gravity pipe, one calculation point: the installation results refreshed,
+// the template, the 99 variables, the drawings and methodology pages read from
+// the run-time folder, the report prepared and written as a PDF. It runs while
+// the user waits for the preview and must stay under a second.
+
+#include "app/mainwindow.h"
+#include "platform/dialogs.h"
+#include "platform/report/pdfexport.h"
+#include "platform/report/report.h"
+#include "platform/widgets/combobox.h"
+#include "platform/widgets/labelededit.h"
+#include "report/reportbuilder.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+template <typename T> T* control(const MainWindow& window, const char* name)
+{
+    return window.findChild<T*>(QString::fromUtf8(name));
+}
+
+// The operational check with the form's defaults and the drilling-fluid
+// pressure of one point, so that no section is refused.
+void computeResults(const MainWindow& window)
+{
+    control<QPushButton>(window, "But_OblWybEkspl")->click();
+    control<platform::LabeledEdit>(window, "LE_SredOtworuWiert")->setText(QStringLiteral("210"));
+    control<platform::ComboBox>(window, "CB_WarstGruntu")->setItemIndex(0);
+    auto* soil = control<platform::ComboBox>(window, "CB_RodzajGruntuTyp");
+    soil->setItemIndex(1);
+    Q_EMIT soil->activated(1);
+    control<platform::LabeledEdit>(window, "LE_Hwarstwy")->setText(QStringLiteral("3"));
+    control<QPushButton>(window, "But_WprowadzG")->click();
+    control<platform::LabeledEdit>(window, "LE_OdlOdWejscia")->setText(QStringLiteral("12"));
+    control<platform::LabeledEdit>(window, "LE_HwodyGrunt")->setText(QStringLiteral("1"));
+    control<QPushButton>(window, "But_Szczel_Oblicz")->click();
+}
+
+void GenerujRaportDoPdf(benchmark::State& state)
+{
+    platform::ScriptedDialogs dialogs;
+    MainWindow window(dialogs);
+    // Showing the window lays out the bore path the installation results need.
+    window.resize(1230, 694);
+    window.show();
+    QApplication::processEvents();
+    computeResults(window);
+    auto& builder = *window.findChild<ReportBuilder*>();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Raport.pdf"));
+    for (auto _ : state) {
+        if (!builder.ZbudujRaport()) {
+            state.SkipWithError("a section was refused");
+            break;
+        }
+        platform::report::exportPdf(builder.frxReport1().prepare(), path, ReportBuilder::frxPDFExport1());
+    }
+    if (!dialogs.shown.empty())
+        state.SkipWithError("the generation showed a dialog");
+}
+
+BENCHMARK(GenerujRaportDoPdf)->Unit(benchmark::kMillisecond);
+
+} // namespace
