@@ -10,7 +10,6 @@
 #include <QDialog>
 #include <QPrinter>
 
-
 class QComboBox;
 class QLabel;
 class QScrollArea;
