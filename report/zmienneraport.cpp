@@ -204,6 +204,9 @@ const std::vector<Definicja>& definicje()
         {"rpru", tekst("CB_RodzajRuroc")},
         {"peksp", tekst("LE_Podcisn")},
         {"mwb", tekst("LE_MinWspBezpWybEkspl")},
+        // The installation minimum has a variable of its own, so that the
+        // installation-buckling section does not print the operational one.
+        {"mwbi", tekst("LE_MinWspBWybInst")},
         {"cgrtk", tekst("LE_CiezarGruntu")},
         {"wrogk", tekst("LE_WspKoncentr")},
         {"slupwk", tekst("LE_ObcWodaGrunt")},

@@ -73,6 +73,7 @@ const TemplateCase kTemplates[] = {
      28,
      {{1, "DANE WYJŚCIOWE"},
       {9, "Wysokość słupa płuczki [m] Hsp = <hsp>"},
+      {13, "Minimalny współczynnik bezpieczeństwa wyboczenia rury [-]: <mwbi>"},
       {14, ""},
       {25, ""},
       {28, "Spełniono kryterium wyboczenia instalacyjnego: <wikkk>"}}},

@@ -199,6 +199,17 @@ TEST_F(ReportBuilderTest, ExportedPdfHoldsTheReport)
     }
 }
 
+TEST_F(ReportBuilderTest, InstallationBucklingShowsItsOwnMinimum)
+{
+    setText("LE_MinWspBWybInst", typed("3,50"));
+    setText("LE_MinWspBezpWybEkspl", typed("2,00"));
+    onlySections({"CB_WybInst"});
+    ASSERT_TRUE(builder().ZbudujRaport());
+    const QString text = allText(report().prepare());
+    EXPECT_TRUE(text.contains(QStringLiteral("wyboczenia rury [-]: ") + typed("3,50"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("wyboczenia rury [-]: ") + typed("2,00")));
+}
+
 TEST_F(ReportBuilderTest, PressurePipeUsesItsTextAndVerdicts)
 {
     control<platform::ComboBox>("CB_RodzajRuroc")->setItemIndex(1);
@@ -220,7 +231,7 @@ TEST_F(ReportBuilderTest, NoSectionLeavesTheTemplateAlone)
     onlySections({});
     ASSERT_TRUE(builder().ZbudujRaport());
     EXPECT_TRUE(band().objects().empty());
-    EXPECT_EQ(report().variables().names().size(), 99);
+    EXPECT_EQ(report().variables().names().size(), 100);
     // A second generation starts from the template again.
     onlySections({"CB_DaneOprac"});
     ASSERT_TRUE(builder().ZbudujRaport());

@@ -17,15 +17,16 @@ using namespace report;
 namespace {
 
 const QStringList kNazwy = {
-    "peco",   "typ",    "kl",     "D",     "rop",   "grp",   "wrpe",  "gpe",   "wbrr",  "crr",   "wcz",
-    "trur",   "wtmp",   "alfa",   "beta",  "L",     "L1",    "Hwe",   "Hwy",   "sow",   "wtt",   "wto",
-    "pgwe",   "pgwy",   "mnz",    "dsi",   "L2",    "L3",    "L4",    "pL1",   "pL5",   "siA",   "siB",
-    "siC",    "siD",    "stch",   "msi",   "msiw1", "msiw2", "m12h",  "gep",   "chk",   "hsp",   "hsw",
-    "bal",    "cbal",   "csp",    "csw",   "cscb",  "mcr",   "ug",    "wug",   "wro",   "cwyb",  "owb",
-    "wikkw",  "wikkk",  "SNk",    "SNd",   "Hr",    "Hw",    "Hz",    "Hg1",   "rg1",   "Hg2.1", "rg2.1",
-    "Hg2.2",  "rg2.2",  "Hg2.3",  "rg2.3", "rogr",  "ropj",  "rpru",  "peksp", "mwb",   "cgrtk", "wrogk",
-    "slupwk", "obpojk", "obpodk", "soobk", "ugrk",  "wspuk", "cwybk", "wbkt",  "cgrtd", "wrogd", "slupwd",
-    "obpojd", "obpodd", "soobd",  "ugrd",  "wspud", "cwybd", "wbdt",  "wekkw", "wekkk", "wekdw", "wekdk"};
+    "peco",   "typ",   "kl",   "D",     "rop",   "grp",   "wrpe",  "gpe",   "wbrr",   "crr",
+    "wcz",    "trur",  "wtmp", "alfa",  "beta",  "L",     "L1",    "Hwe",   "Hwy",    "sow",
+    "wtt",    "wto",   "pgwe", "pgwy",  "mnz",   "dsi",   "L2",    "L3",    "L4",     "pL1",
+    "pL5",    "siA",   "siB",  "siC",   "siD",   "stch",  "msi",   "msiw1", "msiw2",  "m12h",
+    "gep",    "chk",   "hsp",  "hsw",   "bal",   "cbal",  "csp",   "csw",   "cscb",   "mcr",
+    "ug",     "wug",   "wro",  "cwyb",  "owb",   "wikkw", "wikkk", "SNk",   "SNd",    "Hr",
+    "Hw",     "Hz",    "Hg1",  "rg1",   "Hg2.1", "rg2.1", "Hg2.2", "rg2.2", "Hg2.3",  "rg2.3",
+    "rogr",   "ropj",  "rpru", "peksp", "mwb",   "mwbi",  "cgrtk", "wrogk", "slupwk", "obpojk",
+    "obpodk", "soobk", "ugrk", "wspuk", "cwybk", "wbkt",  "cgrtd", "wrogd", "slupwd", "obpojd",
+    "obpodd", "soobd", "ugrd", "wspud", "cwybd", "wbdt",  "wekkw", "wekkk", "wekdw",  "wekdk"};
 
 QStringList nazwy(const std::vector<ZmiennaRaportu>& zmienne)
 {
@@ -65,9 +66,9 @@ TEST_F(ZmienneRaportTest, GravityPipeDefinesTheWholeVocabularyInOrder)
 TEST_F(ZmienneRaportTest, PressurePipeLeavesOutTheLongTermVerdicts)
 {
     form["CB_RodzajRuroc"].index = 1;
-    EXPECT_EQ(nazwy(zmienne()), kNazwy.mid(0, 97));
+    EXPECT_EQ(nazwy(zmienne()), kNazwy.mid(0, 98));
     form["CB_RodzajRuroc"].index = -1;
-    EXPECT_EQ(nazwy(zmienne()), kNazwy.mid(0, 95));
+    EXPECT_EQ(nazwy(zmienne()), kNazwy.mid(0, 96));
 }
 
 TEST_F(ZmienneRaportTest, ControlTextsAreCopiedAsTheyStand)
@@ -79,9 +80,9 @@ TEST_F(ZmienneRaportTest, ControlTextsAreCopiedAsTheyStand)
     const Case cases[] = {
         {"peco", "CB_Rodzaj"},        {"kl", "CombBox_Klasa"},          {"L1", "LE_DodatkowaDlug"},
         {"pL1", "LE_prostyL1"},       {"dsi", "LE_DopSilaCiagn"},       {"msi", "LE_SilaCiagn"},
-        {"stch", "TarcieodCH"},       {"mwb", "LE_MinWspBezpWybEkspl"}, {"cgrtk", "LE_CiezarGruntu"},
-        {"cgrtd", "LE_CiezarGruntu"}, {"slupwd", "LE_ObcWodaGrunt"},    {"obpodk", "LE_ObcPodcisn"},
-        {"rpru", "CB_RodzajRuroc"},   {"rg1", "CB_RodzajGruntuW1"}};
+        {"stch", "TarcieodCH"},       {"mwb", "LE_MinWspBezpWybEkspl"}, {"mwbi", "LE_MinWspBWybInst"},
+        {"cgrtk", "LE_CiezarGruntu"}, {"cgrtd", "LE_CiezarGruntu"},     {"slupwd", "LE_ObcWodaGrunt"},
+        {"obpodk", "LE_ObcPodcisn"},  {"rpru", "CB_RodzajRuroc"},       {"rg1", "CB_RodzajGruntuW1"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.variable);
         // Whatever separator a field holds reaches the report unchanged.
