@@ -36,10 +36,8 @@ void HelpAbout::Pom_OprogramieClick()
     // panel its Left or Top goes negative and the panel is cut off.
     const QWidget* tab = forms_.daneWyj.Panel_DaneWyj->parentWidget();
     QWidget* p = panel();
-    const auto centred = [](int available, int size) {
-        return static_cast<int>(platform::roundHalfEven(available * 0.5 - size * 0.5));
-    };
-    p->move(centred(tab->width(), p->width()), centred(tab->height(), p->height()));
+    p->move(platform::centredOffset(tab->width(), p->width()),
+            platform::centredOffset(tab->height(), p->height()));
     p->show();
     p->raise();
 }

@@ -33,13 +33,6 @@ namespace {
 
 const QString kCloseQuestion = QStringLiteral("Zamknąć program? Pamiętaj o zapisaniu projektu!");
 
-// Places a container centred on one axis: R(free space / 2), which may be
-// negative when the tab is smaller than the container.
-int centred(int available, int size)
-{
-    return static_cast<int>(platform::roundHalfEven(available * 0.5 - size * 0.5));
-}
-
 } // namespace
 
 MainWindow::MainWindow(platform::Dialogs& dialogs, QWidget* parent)
@@ -220,7 +213,8 @@ void MainWindow::CentrujNaEkranie()
         PageControl1->widget(i)->resize(W, H);
 
     auto centre = [W](QWidget* container, int areaHeight) {
-        container->move(centred(W, container->width()), centred(areaHeight, container->height()));
+        container->move(platform::centredOffset(W, container->width()),
+                        platform::centredOffset(areaHeight, container->height()));
     };
     centre(forms_->daneProj.GB_DaneOpracowania, H);
     centre(forms_->daneWyj.Panel_DaneWyj, H);
@@ -229,10 +223,11 @@ void MainWindow::CentrujNaEkranie()
     centre(forms_->wybEkspl.PanelWybEkspl, H - rysunek->height());
     rysunek->setGeometry(0, H - rysunek->height(), W, rysunek->height());
     QWidget* picture = forms_->wybEkspl.ImgWybEkspl;
-    picture->move(centred(W, picture->width()), centred(rysunek->height(), picture->height()));
+    picture->move(platform::centredOffset(W, picture->width()),
+                  platform::centredOffset(rysunek->height(), picture->height()));
 
     QWidget* trajektoria = forms_->trajektoria.PanelTrajektoria;
-    trajektoria->move(centred(W, trajektoria->width()), trajektoria->y());
+    trajektoria->move(platform::centredOffset(W, trajektoria->width()), trajektoria->y());
     centre(forms_->szczelin.GB_Szczelinowanie, H);
 }
 

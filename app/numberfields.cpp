@@ -1,8 +1,8 @@
 #include "app/numberfields.h"
 
-#include "app/findcontrol.h"
 #include "design/tekstnaliczbe.h"
 #include "platform/events.h"
+#include "platform/findcontrol.h"
 #include "platform/numbers.h"
 #include "platform/widgets/edit.h"
 
@@ -95,16 +95,16 @@ void runEnterAction(const QWidget& window, const NumberField& field)
     case EnterAction::Nothing:
         return;
     case EnterAction::Focus:
-        control<QWidget>(window, field.target).setFocus(Qt::OtherFocusReason);
+        platform::control<QWidget>(window, field.target).setFocus(Qt::OtherFocusReason);
         return;
     case EnterAction::FocusFirstEnabled: {
-        QWidget& first = control<QWidget>(window, field.target);
-        QWidget& chosen = first.isEnabled() ? first : control<QWidget>(window, field.alternative);
+        QWidget& first = platform::control<QWidget>(window, field.target);
+        QWidget& chosen = first.isEnabled() ? first : platform::control<QWidget>(window, field.alternative);
         chosen.setFocus(Qt::OtherFocusReason);
         return;
     }
     case EnterAction::EnableAndFocus: {
-        QWidget& target = control<QWidget>(window, field.target);
+        QWidget& target = platform::control<QWidget>(window, field.target);
         target.setEnabled(true);
         target.setFocus(Qt::OtherFocusReason);
         return;
@@ -117,7 +117,7 @@ void runEnterAction(const QWidget& window, const NumberField& field)
 NumberFields::NumberFields(QWidget& window) : window_(window)
 {
     for (const NumberField& row : kNumberFields) {
-        auto* field = &control<platform::Edit>(window_, row.name);
+        auto* field = &platform::control<platform::Edit>(window_, row.name);
         platform::bind(field, &platform::Edit::keyPress, field, [this, field, &row](QChar& key) {
             const bool enter = key == kEnter;
             filterNumericKey(*field, key);
@@ -132,13 +132,13 @@ NumberFields::NumberFields(QWidget& window) : window_(window)
         }
     }
     for (const auto& [name, next] : kNameFields) {
-        auto* field = &control<platform::Edit>(window_, name);
+        auto* field = &platform::control<platform::Edit>(window_, name);
         const char* target = next;
         platform::bind(field, &platform::Edit::keyPress, field, [this, target](QChar& key) {
             if (key != kEnter)
                 return;
             key = QChar();
-            control<QWidget>(window_, target).setFocus(Qt::OtherFocusReason);
+            platform::control<QWidget>(window_, target).setFocus(Qt::OtherFocusReason);
         });
     }
 }

@@ -198,4 +198,9 @@ long long roundHalfEven(double value)
     return static_cast<long long>(rounded);
 }
 
+int centredOffset(int available, int size)
+{
+    return static_cast<int>(roundHalfEven(available * 0.5 - size * 0.5));
+}
+
 } // namespace platform

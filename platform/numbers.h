@@ -46,4 +46,8 @@ QString formatNumber(double value, const QString& pattern);
 // R(x): rounds to the nearest integer, a half to the even neighbour (62.5 -> 62).
 long long roundHalfEven(double value);
 
+// The offset that centres something of `size` in `available`:
+// R(available / 2 - size / 2), negative when it does not fit.
+int centredOffset(int available, int size);
+
 } // namespace platform

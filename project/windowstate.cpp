@@ -2,6 +2,7 @@
 
 #include "design/przeszkody.h"
 #include "design/tekstnaliczbe.h"
+#include "platform/findcontrol.h"
 #include "platform/numbers.h"
 #include "platform/widgets/combobox.h"
 #include "platform/widgets/edit.h"
@@ -35,17 +36,9 @@ constexpr const char* kClearedFields[] = {
     "LE_CisnWybEkspl", "LE_WspBezpEkspl", "LE_OdlOdWejscia", "LE_HwodyGrunt",
 };
 
-// A control the format names but the window lacks is a defect of the forms.
-template <typename T> T& named(const QWidget& window, const char* name)
-{
-    if (T* found = window.findChild<T*>(QString::fromUtf8(name)))
-        return *found;
-    throw std::logic_error(std::string("missing control ") + name);
-}
-
 std::vector<PunktObliczeniowy> readGrid(const QWidget& window)
 {
-    const auto& grid = named<platform::StringGrid>(window, "Tab_S");
+    const auto& grid = platform::control<platform::StringGrid>(window, "Tab_S");
     std::vector<PunktObliczeniowy> points(grid.rowCount() - 1);
     for (int row = 1; row < grid.rowCount(); ++row) {
         for (int column = 0; column < kGridColumns; ++column)
@@ -58,21 +51,22 @@ Value readValue(const QWidget& window, const design::Design& design, const Item&
 {
     switch (item.kind) {
     case Kind::Memo:
-        return makeValue<Kind::Memo>(named<platform::Memo>(window, item.name).lines());
+        return makeValue<Kind::Memo>(platform::control<platform::Memo>(window, item.name).lines());
     case Kind::ItemIndex:
-        return makeValue<Kind::ItemIndex>(named<platform::ComboBox>(window, item.name).currentIndex());
+        return makeValue<Kind::ItemIndex>(
+            platform::control<platform::ComboBox>(window, item.name).currentIndex());
     case Kind::Text:
-        return makeValue<Kind::Text>(named<platform::Edit>(window, item.name).text());
+        return makeValue<Kind::Text>(platform::control<platform::Edit>(window, item.name).text());
     case Kind::Checked:
-        return makeValue<Kind::Checked>(named<QRadioButton>(window, item.name).isChecked());
+        return makeValue<Kind::Checked>(platform::control<QRadioButton>(window, item.name).isChecked());
     case Kind::Position:
-        return makeValue<Kind::Position>(named<platform::UpDown>(window, item.name).position());
+        return makeValue<Kind::Position>(platform::control<platform::UpDown>(window, item.name).position());
     case Kind::Obstacles:
         return makeValue<Kind::Obstacles>(design.przeszkody.lista);
     case Kind::Enabled:
         // The control's own state, whatever its parents'.
         return makeValue<Kind::Enabled>(
-            !named<QWidget>(window, item.name).testAttribute(Qt::WA_ForceDisabled));
+            !platform::control<QWidget>(window, item.name).testAttribute(Qt::WA_ForceDisabled));
     case Kind::Grid:
         return makeValue<Kind::Grid>(readGrid(window));
     }
@@ -83,11 +77,11 @@ void applyGrid(QWidget& window, design::Design& design, const std::vector<PunktO
 {
     const int rows = static_cast<int>(points.size()) + 1;
     design.LiczbaWierszy = rows;
-    auto& grid = named<platform::StringGrid>(window, "Tab_S");
+    auto& grid = platform::control<platform::StringGrid>(window, "Tab_S");
     grid.setRowCount(rows);
     grid.resize(rows > kRowsOfNarrowGrid ? kWideGridWidth : kGridWidth, grid.height());
 
-    auto& pointList = named<platform::ComboBox>(window, "CB_PunktObl");
+    auto& pointList = platform::control<platform::ComboBox>(window, "CB_PunktObl");
     pointList.clear();
     for (int point = 1; point < rows; ++point)
         pointList.addItem(platform::formatNumber(point, QStringLiteral("0")));
@@ -103,28 +97,29 @@ void applyValue(QWidget& window, design::Design& design, const Item& item, const
 {
     switch (item.kind) {
     case Kind::Memo:
-        named<platform::Memo>(window, item.name).setLines(valueOf<Kind::Memo>(value));
+        platform::control<platform::Memo>(window, item.name).setLines(valueOf<Kind::Memo>(value));
         break;
     case Kind::ItemIndex:
-        named<platform::ComboBox>(window, item.name).setItemIndex(valueOf<Kind::ItemIndex>(value));
+        platform::control<platform::ComboBox>(window, item.name)
+            .setItemIndex(valueOf<Kind::ItemIndex>(value));
         break;
     case Kind::Text:
-        named<platform::Edit>(window, item.name).setText(valueOf<Kind::Text>(value));
+        platform::control<platform::Edit>(window, item.name).setText(valueOf<Kind::Text>(value));
         break;
     case Kind::Checked:
         // Checking a button runs its handler when it was not checked and
         // unchecks the others of its group; the file checks one of each group.
         if (valueOf<Kind::Checked>(value))
-            named<QRadioButton>(window, item.name).setChecked(true);
+            platform::control<QRadioButton>(window, item.name).setChecked(true);
         break;
     case Kind::Position:
-        named<platform::UpDown>(window, item.name).setPosition(valueOf<Kind::Position>(value));
+        platform::control<platform::UpDown>(window, item.name).setPosition(valueOf<Kind::Position>(value));
         break;
     case Kind::Obstacles:
         design::WczytajPrzeszkody(design.przeszkody, valueOf<Kind::Obstacles>(value));
         break;
     case Kind::Enabled:
-        named<QWidget>(window, item.name).setEnabled(valueOf<Kind::Enabled>(value));
+        platform::control<QWidget>(window, item.name).setEnabled(valueOf<Kind::Enabled>(value));
         break;
     case Kind::Grid:
         applyGrid(window, design, valueOf<Kind::Grid>(value));
@@ -154,10 +149,12 @@ void applyToWindow(const ProjectData& data, QWidget& window, design::Design& des
         applyValue(window, design, kItems[i], data.values[i]);
 
     for (const char* name : kClearedFields)
-        named<platform::Edit>(window, name).clear();
-    named<platform::Edit>(window, "LE_HCieku").setText(QStringLiteral("0,0"));
-    named<QTabWidget>(window, "PageControl1").setCurrentWidget(&named<QWidget>(window, "TabDaneWyj"));
-    design.przykrycie.Hr = design::TekstNaLiczbe(named<platform::Edit>(window, "LE_HwybEkspl").text());
+        platform::control<platform::Edit>(window, name).clear();
+    platform::control<platform::Edit>(window, "LE_HCieku").setText(QStringLiteral("0,0"));
+    platform::control<QTabWidget>(window, "PageControl1")
+        .setCurrentWidget(&platform::control<QWidget>(window, "TabDaneWyj"));
+    design.przykrycie.Hr =
+        design::TekstNaLiczbe(platform::control<platform::Edit>(window, "LE_HwybEkspl").text());
 }
 
 } // namespace project

@@ -1,5 +1,6 @@
 #include "report/formvalues.h"
 
+#include "platform/findcontrol.h"
 #include "platform/widgets/stringgrid.h"
 
 #include <QAbstractButton>
@@ -13,9 +14,7 @@ namespace report {
 
 QWidget& WindowValues::widget(const char* name) const
 {
-    if (QWidget* found = window_.findChild<QWidget*>(QString::fromUtf8(name)))
-        return *found;
-    throw std::logic_error(std::string("missing control ") + name);
+    return platform::control<QWidget>(window_, name);
 }
 
 QString WindowValues::text(const char* name) const

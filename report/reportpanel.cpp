@@ -1,6 +1,7 @@
 #include "report/reportpanel.h"
 
 #include "platform/events.h"
+#include "platform/findcontrol.h"
 #include "platform/numbers.h"
 #include "platform/widgets/closemark.h"
 #include "platform/widgets/colors.h"
@@ -10,42 +11,26 @@
 #include <QPushButton>
 #include <QWidget>
 
-#include <stdexcept>
-#include <string>
-
-namespace {
-
-template <typename T> T* child(const QWidget& window, const char* name)
-{
-    if (T* found = window.findChild<T*>(QString::fromUtf8(name)))
-        return found;
-    throw std::logic_error(std::string("missing control ") + name);
-}
-
-// Centres a length in the space available, halves to the even neighbour.
-int centred(int available, int size)
-{
-    return static_cast<int>(platform::roundHalfEven(available / 2.0 - size / 2.0));
-}
-
-} // namespace
-
 ReportPanel::ReportPanel(QWidget& window, ReportBuilder& builder)
-    : QObject(&window), window_(window), P_SkladRaport(child<QWidget>(window, "P_SkladRaport")),
-      L_Krzyzyk(child<platform::CloseMark>(window, "L_Krzyzyk")),
-      CB_DaneOprac(child<QCheckBox>(window, "CB_DaneOprac")),
-      CB_ZaznaczAll(child<QCheckBox>(window, "CB_ZaznaczAll")),
-      sections_{{child<QCheckBox>(window, "CB_SilaInst"), child<QCheckBox>(window, "CB_SilaInst_MO")},
-                {child<QCheckBox>(window, "CB_WybInst"), child<QCheckBox>(window, "CB_WybInst_MO")},
-                {child<QCheckBox>(window, "CB_WybEkspl"), child<QCheckBox>(window, "CB_WybEkspl_MO")},
-                {child<QCheckBox>(window, "CB_Szczel"), child<QCheckBox>(window, "CB_Szczel_MO")}}
+    : QObject(&window), window_(window), P_SkladRaport(&platform::control<QWidget>(window, "P_SkladRaport")),
+      L_Krzyzyk(&platform::control<platform::CloseMark>(window, "L_Krzyzyk")),
+      CB_DaneOprac(&platform::control<QCheckBox>(window, "CB_DaneOprac")),
+      CB_ZaznaczAll(&platform::control<QCheckBox>(window, "CB_ZaznaczAll")),
+      sections_{{&platform::control<QCheckBox>(window, "CB_SilaInst"),
+                 &platform::control<QCheckBox>(window, "CB_SilaInst_MO")},
+                {&platform::control<QCheckBox>(window, "CB_WybInst"),
+                 &platform::control<QCheckBox>(window, "CB_WybInst_MO")},
+                {&platform::control<QCheckBox>(window, "CB_WybEkspl"),
+                 &platform::control<QCheckBox>(window, "CB_WybEkspl_MO")},
+                {&platform::control<QCheckBox>(window, "CB_Szczel"),
+                 &platform::control<QCheckBox>(window, "CB_Szczel_MO")}}
 {
     platform::bind(L_Krzyzyk, &platform::CloseMark::clicked, this, &ReportPanel::L_KrzyzykClick);
     platform::bind(L_Krzyzyk, &platform::CloseMark::entered, this, &ReportPanel::L_KrzyzykMouseEnter);
     platform::bind(L_Krzyzyk, &platform::CloseMark::left, this, &ReportPanel::L_KrzyzykMouseLeave);
-    platform::bindClick(child<QPushButton>(window, "B_ZatwierdzSkladRap"), this,
+    platform::bindClick(&platform::control<QPushButton>(window, "B_ZatwierdzSkladRap"), this,
                         [this] { B_ZatwierdzSkladRapClick(); });
-    platform::bindClick(child<QPushButton>(window, "B_GenerRaport"), this,
+    platform::bindClick(&platform::control<QPushButton>(window, "B_GenerRaport"), this,
                         [&builder] { builder.Menu_GenerujRaport(); });
 
     using Handler = void (ReportPanel::*)();
@@ -60,9 +45,9 @@ ReportPanel::ReportPanel(QWidget& window, ReportBuilder& builder)
 void ReportPanel::R_SkladRapClick()
 {
     // Placed only here: resizing the window while the panel is open leaves it.
-    const QWidget& tab = *child<QWidget>(window_, "TabDaneWyj");
-    const int left = centred(tab.width(), P_SkladRaport->width());
-    const int top = centred(tab.height(), P_SkladRaport->height());
+    const QWidget& tab = platform::control<QWidget>(window_, "TabDaneWyj");
+    const int left = platform::centredOffset(tab.width(), P_SkladRaport->width());
+    const int top = platform::centredOffset(tab.height(), P_SkladRaport->height());
     P_SkladRaport->move(left, top);
     P_SkladRaport->show();
     P_SkladRaport->raise();

@@ -8,9 +8,13 @@
 #include <stdexcept>
 #include <string>
 
+namespace platform {
+
 template <typename T> T& control(const QWidget& root, const char* name)
 {
     if (T* found = root.findChild<T*>(QString::fromUtf8(name)))
         return *found;
     throw std::logic_error(std::string("missing control ") + name);
 }
+
+} // namespace platform
