@@ -103,7 +103,12 @@ void MainWindow::bindMenuCommands()
 {
     auto item = [this](const char* name) { return findChild<QAction*>(QString::fromUtf8(name)); };
     auto* projectFiles = new ProjectFiles(*this, *design_, dialogs_);
+    // The report recomputes the bore path first, so that a path typed or
+    // opened since the last recomputation never appears beside forces and
+    // buckling results of the one before; the two checks then run once more
+    // so that a design they cannot compute stops the report with its message.
     auto* reportBuilder = new ReportBuilder(*this, *design_, dialogs_, [this] {
+        trajectoryTab_->RysujTraj();
         installationChecks_->ObliczSileInst();
         installationChecks_->ObliczWybInst();
     });

@@ -28,6 +28,9 @@ constexpr qint64 kLargestProject = 16 * 1024 * 1024;
 bool writeWhole(const QString& path, const QByteArray& bytes)
 {
     QSaveFile file(path);
+    // In a folder where no file may be created beside the target, an existing
+    // writable project is still overwritten in place, as it always could be.
+    file.setDirectWriteFallback(true);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
 }
 

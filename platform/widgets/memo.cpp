@@ -20,7 +20,12 @@ Memo::Memo(QWidget* parent) : QPlainTextEdit(parent)
 
 QString Memo::text() const
 {
-    return toPlainText();
+    // The raw text keeps what the user typed (a no-break space stays one);
+    // only the document's own block separators become line breaks.
+    QString raw = document()->toRawText();
+    raw.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    raw.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    return raw;
 }
 
 void Memo::setText(const QString& text)
@@ -30,7 +35,7 @@ void Memo::setText(const QString& text)
 
 QStringList Memo::lines() const
 {
-    const QString whole = toPlainText();
+    const QString whole = text();
     return whole.isEmpty() ? QStringList() : whole.split(QLatin1Char('\n'));
 }
 

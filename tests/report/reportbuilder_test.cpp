@@ -294,3 +294,18 @@ TEST_F(ReportBuilderTest, RefreshesTheInstallationResultsFirst)
     EXPECT_EQ(force->text(), computed);
     EXPECT_EQ(report().variables().evaluate(QStringLiteral("msi")), computed);
 }
+
+TEST_F(ReportBuilderTest, RecomputesAPathTypedSinceTheLastRecomputation)
+{
+    const QString shortPath = control<platform::LabeledEdit>("LE_Traj_L3")->text();
+    // Typed but not left: choosing the menu item runs no exit handler.
+    control<platform::LabeledEdit>("LE_Traj_L")->setText(typed("400,0"));
+    onlySections({"CB_SilaInst"});
+    ASSERT_TRUE(builder().ZbudujRaport());
+    const QString longPath = control<platform::LabeledEdit>("LE_Traj_L3")->text();
+    EXPECT_NE(longPath, shortPath);
+    EXPECT_DOUBLE_EQ(window->design().trajektoria.L, 400.0);
+    EXPECT_EQ(report().variables().evaluate(QStringLiteral("L3")), longPath);
+    EXPECT_EQ(report().variables().evaluate(QStringLiteral("msi")),
+              control<platform::LabeledEdit>("LE_SilaCiagn")->text());
+}

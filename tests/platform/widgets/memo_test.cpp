@@ -21,6 +21,15 @@ TEST(Memo, LinesAreTheWholeTextSplitAtLineBreaks)
     EXPECT_TRUE(memo.lines().isEmpty());
 }
 
+TEST(Memo, TextKeepsEveryCharacterTyped)
+{
+    Memo memo;
+    const QString typed = QStringLiteral("DN\u00a0110\tPE\nlinia 2");
+    memo.setText(typed);
+    EXPECT_EQ(memo.text(), typed) << "a no-break space or a tab is not turned into a blank";
+    EXPECT_EQ(memo.lines(), (QStringList{QStringLiteral("DN\u00a0110\tPE"), QStringLiteral("linia 2")}));
+}
+
 // Columns of the memo's viewport that hold dark (text) pixels.
 std::pair<int, int> inkedColumns(const Memo& memo)
 {
