@@ -282,18 +282,18 @@ void OperationalTab::ObliczWybEkspl()
     auto& p = design_.przykrycie;
     auto& e = design_.eksploatacja;
 
+    // Every input is read before anything is written: a text that is no
+    // number stops the check with the tab, its variables and so the report
+    // as they were, never half of one run beside the verdict of another.
     design::DaneWyboczeniaEksploatacyjnego d;
     d.Podcisnienie = number(w.LE_Podcisn);
-    e.Podcisnienie = d.Podcisnienie;
-    e.ObcPodcisn = design::ObcPodcisnienia(d.Podcisnienie);
-    write(w.LE_ObcPodcisn, e.ObcPodcisn);
-
-    p.Hr = d.Hr = number(w.LE_HwybEkspl);
-    p.Hw = d.Hw = number(w.LE_Hwe);
-    p.Hg1 = d.Hg1 = number(w.LE_Hg1);
-    p.Hg21 = d.Hg21 = number(w.LE_Hg2_1);
-    p.Hg22 = d.Hg22 = number(w.LE_Hg2_2);
-    p.Hg23 = d.Hg23 = number(w.LE_Hg2_3);
+    d.Hr = number(w.LE_HwybEkspl);
+    d.Hw = number(w.LE_Hwe);
+    d.Hg1 = number(w.LE_Hg1);
+    d.Hg21 = number(w.LE_Hg2_1);
+    d.Hg22 = number(w.LE_Hg2_2);
+    d.Hg23 = number(w.LE_Hg2_3);
+    const double minimum = number(w.LE_MinWspBezpWybEkspl);
     d.Do = TekstNaLiczbe(f.LE_SredOtworuWiert->text());
     d.D = TekstNaLiczbe(f.CombBox_Srednica->text()) / 1000;
     // The water height counts only over a watercourse.
@@ -306,6 +306,16 @@ void OperationalTab::ObliczWybEkspl()
     d.Redukcja = w.CB_RedukObcGrunt->currentIndex();
     d.IndeksKlasy = f.CombBox_Klasa->currentIndex();
     d.SztywnoscKrotko = e.SztywnoscKrotko;
+
+    e.Podcisnienie = d.Podcisnienie;
+    e.ObcPodcisn = design::ObcPodcisnienia(d.Podcisnienie);
+    write(w.LE_ObcPodcisn, e.ObcPodcisn);
+    p.Hr = d.Hr;
+    p.Hw = d.Hw;
+    p.Hg1 = d.Hg1;
+    p.Hg21 = d.Hg21;
+    p.Hg22 = d.Hg22;
+    p.Hg23 = d.Hg23;
 
     design::WynikWyboczeniaEksploatacyjnego r;
     try {
@@ -339,7 +349,7 @@ void OperationalTab::ObliczWybEkspl()
     write(w.LE_WspKoncentr, e.WspKoncentr);
     write(w.LE_CiezarGruntu, e.ObcGrunt);
 
-    e.MinWspBezpEkspl = number(w.LE_MinWspBezpWybEkspl);
+    e.MinWspBezpEkspl = minimum;
     w.LE_WspBezpEkspl->setColor(platform::colors::menu);
     w.LE_MinWspBezpWybEkspl->setColor(platform::colors::window);
 

@@ -44,6 +44,9 @@ void TrackBarReadout::PrzywrocSuwak()
         return;
     auto& t = forms_.trajektoria;
     auto& odczyt = design_.odczyt;
+    // Emptied while the path could not be drawn: nothing below would fill it
+    // again unless the bar moves, so the readout runs once at the end.
+    const bool wasCleared = t.E_ZaglPrzeszkody->text().isEmpty();
     const design::UkladWspolrzednych w(design_.trajektoria, design_.uklad);
     if (const auto strona = design::StronaZOpisu(t.L_OdlgOpis->text())) {
         const QString odleglosc = t.E_odlgPokaz->text();
@@ -56,6 +59,8 @@ void TrackBarReadout::PrzywrocSuwak()
         t.E_odlgPokaz->setText(przepisany->Odleglosc);
         t.E_ZaglOsiPrzew->setText(przepisany->GlebokoscOsi);
     }
+    if (wasCleared)
+        PokazTraj();
 }
 
 void TrackBarReadout::clear()

@@ -444,15 +444,34 @@ TEST_F(OperationalTest, NoLoadAtAllIsExplainedAndTheOldResultsGo)
     EXPECT_TRUE(dialogs.shown.empty());
 }
 
-TEST_F(OperationalTest, MinimumThatIsNoNumberStopsAfterTheLoads)
+TEST_F(OperationalTest, MinimumThatIsNoNumberStopsBeforeAnythingIsWritten)
 {
     control<platform::Edit>("LE_MinWspBezpWybEkspl")->setText(QStringLiteral(","));
     calculate();
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].kind, platform::ScriptedDialogs::Shown::Kind::ErrorBox);
-    expectTexts({{"LE_CiezarGruntu", "81,92"}, {"LE_WspKoncentr", "1,00"}, {"LE_SumaObc", ""}});
+    expectTexts({{"LE_CiezarGruntu", ""}, {"LE_WspKoncentr", ""}, {"LE_SumaObc", ""}});
     EXPECT_EQ(status(), kStartStatus);
-    EXPECT_NEAR(results().SumaObc[1], 140.76, 0.005);
+    EXPECT_EQ(results().SumaObc[1], 0);
+}
+
+TEST_F(OperationalTest, ATextThatIsNoNumberLeavesTheLastRunStanding)
+{
+    calculate();
+    const QString load = text("LE_ObcPojazdy");
+    const QString sum = text("LE_SumaObc");
+    const auto sums = window->design().eksploatacja.SumaObc;
+    ASSERT_FALSE(sum.isEmpty());
+    takeMessages();
+
+    control<platform::Edit>("LE_MinWspBezpWybEkspl")->setText(QStringLiteral(","));
+    choose("CB_Pojazdy", 3);
+    calculate();
+
+    EXPECT_EQ(takeMessages().size(), 1) << "the conversion error is shown";
+    EXPECT_EQ(text("LE_ObcPojazdy"), load);
+    EXPECT_EQ(text("LE_SumaObc"), sum);
+    EXPECT_EQ(window->design().eksploatacja.SumaObc, sums) << "the report would publish these";
 }
 
 } // namespace

@@ -267,6 +267,21 @@ TEST_F(DrawingTest, APathThatCannotBeDrawnIsReportedAndLeavesNoPicture)
     EXPECT_TRUE(cursorLine()->isVisible());
     EXPECT_EQ(pixel(5, coordinates().yWejscie), zielony);
     EXPECT_FALSE(text("E_odlgPokaz").isEmpty());
+    EXPECT_FALSE(text("E_ZaglPrzeszkody").isEmpty()) << "the readout is filled again without moving the bar";
+}
+
+TEST_F(DrawingTest, AReadoutEmptiedInsideDCIsFilledAgainWithThePath)
+{
+    const design::UkladWspolrzednych w = coordinates();
+    track()->setPosition((w.b + w.d) / 2);
+    ASSERT_TRUE(caption("L_OdlgOpis").contains(QStringLiteral("L3")));
+    enter("LE_Traj_Hwe", "0");
+    enter("LE_Traj_Hwy", "0");
+    ASSERT_TRUE(text("E_ZaglPrzeszkody").isEmpty());
+    enter("LE_Traj_Hwe", "6");
+    enter("LE_Traj_Hwy", "6");
+    for (const char* field : {"E_odlgPokaz", "E_ZaglOsiPrzew", "E_ZaglPrzeszkody"})
+        EXPECT_FALSE(text(field).isEmpty()) << field;
 }
 
 TEST_F(DrawingTest, ReadoutUsesThePointLocaleToo)
