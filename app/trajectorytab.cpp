@@ -51,6 +51,13 @@ TrajectoryTab::TrajectoryTab(Forms& forms, design::Design& design, InstallationC
 void TrajectoryTab::bindEvents()
 {
     auto& t = forms_.trajektoria;
+    // A message longer than the status line shows from its start, and whole
+    // in the line's tool tip.
+    connect(t.LE_Traj_Status, &QLineEdit::textChanged, this,
+            [status = t.LE_Traj_Status](const QString& text) {
+                status->setCursorPosition(0);
+                status->setToolTip(text);
+            });
     for (platform::LabeledEdit* field :
          {t.LE_Traj_L, t.LE_prostyL5, t.LE_prostyL1, t.LE_Traj_MinR, t.LE_Traj_Hwy, t.LE_Traj_Hwe,
           t.LE_Traj_beta, t.LE_Traj_alfa, t.LE_MinWspBWybInst})
@@ -131,17 +138,27 @@ void TrajectoryTab::recompute()
     uklad.MargGorny = 25;
     uklad.SzerPrzerwy = 60;
 
+    // Every text is read before the path changes, so a text that is no
+    // number leaves the whole previous path in place, never part of it.
     design::DaneTrajektorii dane;
-    traj.MinR = dane.MinR = TekstNaLiczbe(t.LE_Traj_MinR->text());
-    traj.HC = dane.HC = TekstNaLiczbe(t.LE_Traj_Hwe->text());
-    traj.HD = dane.HD = TekstNaLiczbe(t.LE_Traj_Hwy->text());
-    traj.L = dane.L = TekstNaLiczbe(t.LE_Traj_L->text());
-    traj.Alfa = dane.Alfa = TekstNaLiczbe(t.LE_Traj_alfa->text());
-    traj.L1 = dane.L1 = TekstNaLiczbe(t.LE_prostyL1->text());
-    traj.Beta = dane.Beta = TekstNaLiczbe(t.LE_Traj_beta->text());
-    traj.L5 = dane.L5 = TekstNaLiczbe(t.LE_prostyL5->text());
+    dane.MinR = TekstNaLiczbe(t.LE_Traj_MinR->text());
+    dane.HC = TekstNaLiczbe(t.LE_Traj_Hwe->text());
+    dane.HD = TekstNaLiczbe(t.LE_Traj_Hwy->text());
+    dane.L = TekstNaLiczbe(t.LE_Traj_L->text());
+    dane.Alfa = TekstNaLiczbe(t.LE_Traj_alfa->text());
+    dane.L1 = TekstNaLiczbe(t.LE_prostyL1->text());
+    dane.Beta = TekstNaLiczbe(t.LE_Traj_beta->text());
+    dane.L5 = TekstNaLiczbe(t.LE_prostyL5->text());
 
     const design::WynikTrajektorii wynik = design::ObliczTrajektorie(dane);
+    traj.MinR = dane.MinR;
+    traj.HC = dane.HC;
+    traj.HD = dane.HD;
+    traj.L = dane.L;
+    traj.Alfa = dane.Alfa;
+    traj.L1 = dane.L1;
+    traj.Beta = dane.Beta;
+    traj.L5 = dane.L5;
     traj.L2 = wynik.L2;
     traj.L3 = wynik.L3;
     traj.L4 = wynik.L4;

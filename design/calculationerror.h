@@ -13,4 +13,19 @@ public:
     using platform::Error::Error;
 };
 
+// Runs a calculation so that a floating-point failure inside it (an overflow
+// from absurd but typeable input) reaches the user as a CalculationError that
+// names the calculation and says what to check, not as a bare arithmetic error.
+template <typename Calculation>
+auto WZakresieObliczen(const QString& obliczenie, const QString& coSprawdzic, Calculation calculation)
+    -> decltype(calculation())
+{
+    try {
+        return calculation();
+    } catch (const platform::ArithmeticError& error) {
+        throw CalculationError(QStringLiteral("%1: dane prowadzą do wartości spoza zakresu obliczeń (%2). %3")
+                                   .arg(obliczenie, error.message(), coSprawdzic));
+    }
+}
+
 } // namespace design

@@ -109,7 +109,8 @@ QStringList WynikSilyInstalacyjnej::Komunikaty() const
     return teksty;
 }
 
-WynikSilyInstalacyjnej ObliczSileInst(const DaneSilyInstalacyjnej& d)
+// The calculation itself; the public function runs it within the range of numbers.
+static WynikSilyInstalacyjnej ObliczSileInstBezposrednio(const DaneSilyInstalacyjnej& d)
 {
     WynikSilyInstalacyjnej w;
     ObliczRure(d, w);
@@ -145,6 +146,15 @@ WynikSilyInstalacyjnej ObliczSileInst(const DaneSilyInstalacyjnej& d)
         w.SilaInst = 0;
     w.SilaWiekszaOdDopuszczalnej = w.SilaInst > w.DopSilaInst;
     return w;
+}
+
+WynikSilyInstalacyjnej ObliczSileInst(const DaneSilyInstalacyjnej& d)
+{
+    return WZakresieObliczen(
+        QStringLiteral("Siła instalacyjna"),
+        QStringLiteral(
+            "Sprawdź współczynniki tarcia, opór płuczki, długości i kąty trajektorii oraz parametry rury."),
+        [&] { return ObliczSileInstBezposrednio(d); });
 }
 
 } // namespace design

@@ -98,7 +98,8 @@ std::optional<double> SztywnoscKlasy(int indeks)
     return sztywnosc[static_cast<std::size_t>(indeks)];
 }
 
-WynikWyboczeniaEksploatacyjnego ObliczWybEkspl(const DaneWyboczeniaEksploatacyjnego& d)
+// The calculation itself; the public function runs it within the range of numbers.
+static WynikWyboczeniaEksploatacyjnego ObliczWybEksplBezposrednio(const DaneWyboczeniaEksploatacyjnego& d)
 {
     WynikWyboczeniaEksploatacyjnego w;
     w.ObcPodcisn = checkedFinite(ObcPodcisnienia(d.Podcisnienie));
@@ -186,6 +187,14 @@ QString KomunikatWerdyktu(WerdyktEksploatacji werdykt)
         break;
     }
     return QStringLiteral("Prawidłowo! Współczynnik bezpieczeństwa większy od minimalnego.");
+}
+
+WynikWyboczeniaEksploatacyjnego ObliczWybEkspl(const DaneWyboczeniaEksploatacyjnego& d)
+{
+    return WZakresieObliczen(
+        QStringLiteral("Wyboczenie eksploatacyjne"),
+        QStringLiteral("Sprawdź zagłębienie rury, grubości warstw, poziom wody i podciśnienie."),
+        [&] { return ObliczWybEksplBezposrednio(d); });
 }
 
 } // namespace design

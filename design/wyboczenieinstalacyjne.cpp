@@ -30,7 +30,8 @@ double WspolczynnikRozciagania(double r)
 
 } // namespace
 
-WynikWyboczeniaInstalacyjnego ObliczWybInst(const DaneWyboczeniaInstalacyjnego& d)
+// The calculation itself; the public function runs it within the range of numbers.
+static WynikWyboczeniaInstalacyjnego ObliczWybInstBezposrednio(const DaneWyboczeniaInstalacyjnego& d)
 {
     WynikWyboczeniaInstalacyjnego w;
     const double hs = d.Hmax;
@@ -73,6 +74,15 @@ WynikWyboczeniaInstalacyjnego ObliczWybInst(const DaneWyboczeniaInstalacyjnego& 
     w.WspBezpWybInst = TekstNaLiczbe(platform::formatNumber(w.WspBezpObliczony, QStringLiteral("0.00")));
     w.Ostrzezenie = w.WspBezpWybInst < d.MinWspBezpWybInst;
     return w;
+}
+
+WynikWyboczeniaInstalacyjnego ObliczWybInst(const DaneWyboczeniaInstalacyjnego& d)
+{
+    return WZakresieObliczen(
+        QStringLiteral("Wyboczenie instalacyjne"),
+        QStringLiteral(
+            "Sprawdź ciężar płuczki, ciśnienie hydrokinetyczne, poziom wody i moduł sprężystości."),
+        [&] { return ObliczWybInstBezposrednio(d); });
 }
 
 } // namespace design

@@ -49,17 +49,17 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == parent() && event->type() == type_ && counts(*event))
+        if (watched == parent() && event->type() == type_ && counts(*static_cast<QWidget*>(watched), *event))
             runGuarded(handler_);
         return false;
     }
 
 private:
     // Only a move to another control of the program is an exit.
-    static bool counts(QEvent& event)
+    static bool counts(const QWidget& widget, QEvent& event)
     {
         return event.type() != QEvent::FocusOut ||
-               detail::focusMovedToControl(static_cast<QFocusEvent&>(event));
+               detail::fieldWasLeft(widget, static_cast<QFocusEvent&>(event));
     }
 
     QEvent::Type type_;

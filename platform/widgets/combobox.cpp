@@ -20,7 +20,7 @@ void ComboBox::setItemIndex(int index)
 void ComboBox::focusOutEvent(QFocusEvent* event)
 {
     QComboBox::focusOutEvent(event);
-    if (detail::focusMovedToControl(*event))
+    if (detail::fieldWasLeft(*this, *event))
         Q_EMIT exited();
 }
 

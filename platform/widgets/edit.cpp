@@ -131,7 +131,7 @@ void Edit::inputMethodEvent(QInputMethodEvent* event)
 void Edit::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);
-    if (detail::focusMovedToControl(*event))
+    if (detail::fieldWasLeft(*this, *event))
         Q_EMIT exited();
 }
 

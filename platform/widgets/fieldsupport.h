@@ -9,11 +9,15 @@
 
 namespace platform::detail {
 
-// The focus went to another control of this program, moved by the user (mouse,
-// Tab, a shortcut) or from code. Losing it because the window lost activation,
-// or to a popup menu, a drop-down list or the menu bar, is no leaving.
-inline bool focusMovedToControl(const QFocusEvent& event)
+// The field was left: the focus went to another control of this program,
+// moved by the user (mouse, Tab, a shortcut) or from code. Losing it because
+// the window lost activation, or to a popup menu, a drop-down list or the menu
+// bar, is no leaving; nor is losing it because the program disabled the field
+// while it held the focus, which the user never did.
+inline bool fieldWasLeft(const QWidget& field, const QFocusEvent& event)
 {
+    if (!field.isEnabled())
+        return false;
     switch (event.reason()) {
     case Qt::MouseFocusReason:
     case Qt::TabFocusReason:

@@ -67,7 +67,7 @@ void Memo::setAlignment(Qt::Alignment alignment)
 void Memo::focusOutEvent(QFocusEvent* event)
 {
     QPlainTextEdit::focusOutEvent(event);
-    if (detail::focusMovedToControl(*event))
+    if (detail::fieldWasLeft(*this, *event))
         Q_EMIT exited();
 }
 

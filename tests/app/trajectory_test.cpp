@@ -223,6 +223,20 @@ TEST_F(TrajectoryTest, ANonNumberStopsTheRecomputationAndKeepsTheResults)
     EXPECT_TRUE(window->isVisible());
 }
 
+TEST_F(TrajectoryTest, AClickOverAnEmptyLengthKeepsThePathWhole)
+{
+    enter("LE_Traj_L", "200");
+    const design::Trajektoria before = window->design().trajektoria;
+    control<platform::Edit>("LE_Traj_L")->setText(QString());
+    for (int i = 0; i < 20; ++i)
+        upDown("UD_Traj_Hwe")->click(UpDown::Button::Up);
+    EXPECT_EQ(dialogs.messages().size(), 20);
+    const design::Trajektoria& after = window->design().trajektoria;
+    EXPECT_EQ(after.HC, before.HC) << "the depth shown moved, the path it belongs to did not";
+    EXPECT_EQ(after.Hmax, before.Hmax);
+    EXPECT_EQ(after.L3, before.L3);
+}
+
 TEST_F(TrajectoryTest, ForceAndBucklingWarningsReplaceTheVerdictInOrder)
 {
     enter("LE_MinWspBWybInst", "500");
@@ -255,6 +269,17 @@ TEST_F(TrajectoryTest, AnUndefinedForceIsReportedAndLeavesNoStaleNumbers)
          {"LE_SilaCiagn", "LE_DopSilaCiagn", "LE_MaxCisnInstal", "LE_KrytCisnWybInstal", "LE_WspBezpInst"})
         EXPECT_TRUE(text(result).isEmpty()) << result;
     EXPECT_TRUE(dialogs.messages().isEmpty());
+}
+
+TEST_F(TrajectoryTest, AbsurdFrictionIsExplainedOnTheStatusLine)
+{
+    control<platform::Edit>("LE_WspTarciaTerenu")->setText(QStringLiteral("5000"));
+    enter("LE_Traj_L", "200");
+    EXPECT_TRUE(
+        text("LE_Traj_Status").startsWith(QStringLiteral("Siła instalacyjna: dane prowadzą do wartości")))
+        << text("LE_Traj_Status").toStdString();
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << "no bare arithmetic error box";
+    EXPECT_TRUE(text("LE_SilaCiagn").isEmpty());
 }
 
 TEST_F(TrajectoryTest, AnUndefinedBucklingCheckKeepsTheForce)

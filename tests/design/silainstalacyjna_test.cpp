@@ -289,11 +289,18 @@ TEST(PrciMethod, NonConvergenceNamesTheIterationLimit)
     EXPECT_TRUE(message.contains(QString::number(design::MaksIteracjiLuku))) << message.toStdString();
 }
 
-TEST(UndefinedInput, OverflowRaisesAnArithmeticError)
+TEST(UndefinedInput, OverflowIsReportedAsTheForceCalculationsError)
 {
     DaneSilyInstalacyjnej d = rura(MetodaSily::ASTM);
     d.WytrzNaRozc = 1e308;
-    EXPECT_THROW(ObliczSileInst(d), platform::ArithmeticError);
+    try {
+        ObliczSileInst(d);
+        ADD_FAILURE() << "no error";
+    } catch (const design::CalculationError& error) {
+        EXPECT_TRUE(
+            error.message().startsWith(QStringLiteral("Siła instalacyjna: dane prowadzą do wartości spoza")))
+            << error.message().toStdString();
+    }
 }
 
 } // namespace

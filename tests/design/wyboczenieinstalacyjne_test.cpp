@@ -173,7 +173,7 @@ TEST(InstallationBuckling, ClassOutsideTheTableKeepsThePreviousSdr)
     d.SDR = 17;
     EXPECT_EQ(ObliczWybInst(d).SDR, 17);
     d.SDR = 1; // a ring of no thickness
-    EXPECT_THROW(ObliczWybInst(d), platform::ArithmeticError);
+    EXPECT_THROW(ObliczWybInst(d), design::CalculationError);
 }
 
 } // namespace

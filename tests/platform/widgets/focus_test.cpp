@@ -93,6 +93,13 @@ TEST_P(LeavingField, AnotherWindowTakingTheActivationIsNoExit)
     EXPECT_EQ(exits, 0);
 }
 
+TEST_P(LeavingField, DisablingTheFocusedFieldIsNoExit)
+{
+    fieldWidget->setEnabled(false);
+    EXPECT_FALSE(fieldWidget->hasFocus());
+    EXPECT_EQ(exits, 0);
+}
+
 // The reasons by which the focus can go; only a move to another control exits.
 TEST_P(LeavingField, ExitsOnlyForMovesToAnotherControl)
 {
