@@ -4,6 +4,7 @@
 #include "app/operationaldrawing.h"
 #include "design/calculationerror.h"
 #include "design/design.h"
+#include "design/podwarstwy.h"
 #include "design/tekstnaliczbe.h"
 #include "design/wyboczenieeksploatacyjne.h"
 #include "platform/dialogs.h"
@@ -12,15 +13,11 @@
 #include "platform/widgets/colors.h"
 
 #include <array>
-#include <cmath>
 
 using design::TekstNaLiczbe;
 using design::ZaokraglonePrzezTekst;
 
 namespace {
-
-// A split of layer 2 that leaves this much or less is not made.
-constexpr double kTolerance = 0.001;
 
 // Texts the original writes with a decimal comma whatever the locale.
 const QString kZeroText = QStringLiteral("0,00");
@@ -178,16 +175,15 @@ void OperationalTab::WprowadzanieHg21()
     auto& p = design_.przykrycie;
     p.Hg2 = number(w.LE_Hg2);
     p.Hg21 = number(w.LE_Hg2_1);
-    const double excess = p.Hg21 - p.Hg2;
     // An entry of 0 means all of layer 2.
-    if (excess > kTolerance || std::abs(excess) <= kTolerance || p.Hg21 == 0) {
-        if (excess > kTolerance)
+    if (const auto ocena = design::OcenPodwarstwe(p.Hg21, p.Hg2); ocena.BierzeReszte) {
+        if (ocena.ZaGruba)
             dialogs_.message(QStringLiteral("Hg2.1 nie może być większe od Hg2!"));
         p.Hg21 = p.Hg2;
         write(w.LE_Hg2_1, p.Hg21);
         emptySubLayersFrom(1);
     }
-    if (p.Hg2 - p.Hg21 > kTolerance) {
+    if (design::ZostajeNaPodwarstwe(p.Hg2 - p.Hg21)) {
         w.LE_Hg2_2->setEnabled(true);
         p.Hg22 = p.Hg2 - p.Hg21;
         write(w.LE_Hg2_2, p.Hg22);
@@ -205,9 +201,8 @@ void OperationalTab::WprowadzanieHg22()
     p.Hg21 = number(w.LE_Hg2_1);
     p.Hg22 = number(w.LE_Hg2_2);
     const double rest = p.Hg2 - p.Hg21;
-    const double excess = p.Hg22 - rest;
-    if (excess > kTolerance || std::abs(excess) <= kTolerance || p.Hg22 == 0) {
-        if (excess > kTolerance)
+    if (const auto ocena = design::OcenPodwarstwe(p.Hg22, rest); ocena.BierzeReszte) {
+        if (ocena.ZaGruba)
             dialogs_.message(QStringLiteral("Hg2.2 nie może być większe od Hg2 - Hg2.1, max Hg2.2 = ") +
                              twoDecimals(rest) + QStringLiteral(" m!"));
         p.Hg22 = rest;
@@ -215,7 +210,7 @@ void OperationalTab::WprowadzanieHg22()
         emptySubLayersFrom(2);
     }
     // Sublayer 2.3 is always the remainder: its field stays read-only.
-    if (p.Hg2 - p.Hg21 - p.Hg22 > kTolerance) {
+    if (design::ZostajeNaPodwarstwe(p.Hg2 - p.Hg21 - p.Hg22)) {
         w.LE_Hg2_3->setEnabled(true);
         p.Hg23 = p.Hg2 - p.Hg21 - p.Hg22;
         write(w.LE_Hg2_3, p.Hg23);
