@@ -1,5 +1,6 @@
 #include "project/projectparser.h"
 
+#include "platform/widgets/textlimit.h"
 #include "project/valueforms.h"
 
 #include <QStringDecoder>
@@ -22,21 +23,22 @@ bool isBlank(QChar c)
 }
 
 // Hands out the file's lines one at a time. A line ends at CR LF, at LF or at
-// CR; the last line may lack its end.
+// CR. The writer ends every line, the last one included, so a line without
+// its end is a file cut short. No field holds a longer text than
+// kLongestFieldText, so no line the program writes is longer.
 class LineReader {
 public:
     explicit LineReader(QString text) : text_(std::move(text)) {}
 
     QString text()
     {
-        if (next_ == text_.size())
-            throw DamagedFile{};
         const auto start = text_.cbegin() + next_;
         const auto end = std::find_if(start, text_.cend(), [](QChar c) { return c == u'\r' || c == u'\n'; });
+        if (end == text_.cend() || end - start > platform::kLongestFieldText)
+            throw DamagedFile{};
         QString line(start, end - start);
         next_ = end - text_.cbegin();
-        if (end != text_.cend())
-            next_ += (*end == u'\r' && end + 1 != text_.cend() && end[1] == u'\n') ? 2 : 1;
+        next_ += (*end == u'\r' && end + 1 != text_.cend() && end[1] == u'\n') ? 2 : 1;
         return line;
     }
 
@@ -87,9 +89,16 @@ Value readValue(LineReader& reader, Kind kind)
 {
     switch (kind) {
     case Kind::Memo: {
+        // A memo holds at most kLongestFieldText characters with its line
+        // breaks, so at most one line more than that, all of them empty.
         QStringList memo;
-        for (int n = count(reader, 0, std::numeric_limits<int>::max()); n > 0; --n)
+        qsizetype characters = -1;
+        for (int n = count(reader, 0, platform::kLongestFieldText + 1); n > 0; --n) {
             memo << reader.text();
+            characters += memo.last().size() + 1;
+            if (characters > platform::kLongestFieldText)
+                throw DamagedFile{};
+        }
         return makeValue<Kind::Memo>(memo);
     }
     case Kind::ItemIndex:

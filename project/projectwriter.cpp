@@ -9,10 +9,11 @@ namespace project {
 namespace {
 
 // A text takes exactly one line: a line break inside it would put every later
-// line of the file out of step, so it is written as a blank.
+// line of the file out of step, so it is written as a blank; CR LF is one
+// line break and so one blank.
 QString singleLine(const QString& text)
 {
-    static const QRegularExpression breaks(QStringLiteral("[\\r\\n]"));
+    static const QRegularExpression breaks(QStringLiteral("\\r\\n|[\\r\\n]"));
     return QString(text).replace(breaks, QStringLiteral(" "));
 }
 

@@ -7,8 +7,9 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <locale.h>
+#include <stdlib.h>
 #include <string>
-#include <system_error>
 
 namespace project {
 
@@ -45,12 +46,15 @@ std::optional<double> parseReal(QStringView token)
         QStringLiteral("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][+-]?[0-9]+)?$"));
     if (!form.match(token).hasMatch())
         return std::nullopt;
-    // from_chars takes no plus sign.
-    const std::string text = token.toLatin1().toStdString();
-    const std::size_t start = text.front() == '+' ? 1 : 0;
-    double value = 0;
-    const auto [end, error] = std::from_chars(text.data() + start, text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size() || !std::isfinite(value))
+    // Read at extended precision, then rounded to the double: a value too small
+    // for a double becomes 0 or the nearest denormal, as an underflow does in
+    // any calculation; only a value too large for a double is no real. The C
+    // locale keeps the point the separator whatever the user's locale.
+    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t{});
+    const QByteArray text = token.toLatin1();
+    const long double extended = strtold_l(text.constData(), nullptr, cLocale);
+    const double value = static_cast<double>(extended);
+    if (!std::isfinite(value))
         return std::nullopt;
     return value;
 }

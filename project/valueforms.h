@@ -22,9 +22,10 @@ QString formatReal(double value);
 // A whole decimal number with an optional sign, within 32 bits.
 std::optional<int> parseInteger(QStringView token);
 
-// A number with "." as its separator and an optional exponent, rounded
-// correctly to the nearest double; nothing for a text that is no such number
-// or lies beyond the range of a double.
+// A number with "." as its separator and an optional exponent, read at
+// extended precision and rounded to the double; a value below the range of a
+// double reads as 0 or a denormal. Nothing for a text that is no such number
+// or lies beyond the largest double.
 std::optional<double> parseReal(QStringView token);
 
 } // namespace project

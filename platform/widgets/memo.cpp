@@ -3,10 +3,31 @@
 #include "colors.h"
 #include "fieldsupport.h"
 
+#include "textlimit.h"
+
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextOption>
 
+#include <algorithm>
+
 namespace platform {
+
+namespace {
+
+// The first characters of text that fit in room, never half a surrogate pair.
+QString fitting(const QString& text, int room)
+{
+    QString kept = text.left(room);
+    if (!kept.isEmpty() && kept.back().isHighSurrogate())
+        kept.chop(1);
+    return kept;
+}
+
+} // namespace
 
 // Like the original's memos: no scroll bars unless the form asks for them
 // (the text still scrolls to the cursor), and Tab moves on to the next control.
@@ -69,6 +90,49 @@ void Memo::focusOutEvent(QFocusEvent* event)
     QPlainTextEdit::focusOutEvent(event);
     if (detail::fieldWasLeft(*this, *event))
         Q_EMIT exited();
+}
+
+int Memo::room() const
+{
+    const QTextCursor cursor = textCursor();
+    const int length = document()->characterCount() - 1; // the document's own last separator
+    return std::max(0, kLongestFieldText - length + cursor.selectionEnd() - cursor.selectionStart());
+}
+
+void Memo::keyPressEvent(QKeyEvent* event)
+{
+    const bool breaksLine = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const QString typed = event->text();
+    const bool types = breaksLine || (!typed.isEmpty() && typed.front().isPrint());
+    if (types && std::max<qsizetype>(typed.size(), 1) > room()) {
+        event->accept();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+void Memo::inputMethodEvent(QInputMethodEvent* event)
+{
+    const QString commit = event->commitString();
+    if (commit.size() <= room()) {
+        QPlainTextEdit::inputMethodEvent(event);
+        return;
+    }
+    QInputMethodEvent kept(event->preeditString(), event->attributes());
+    kept.setCommitString(fitting(commit, room()), event->replacementStart(), event->replacementLength());
+    QPlainTextEdit::inputMethodEvent(&kept);
+}
+
+// Paste, drop and middle-click all come here.
+void Memo::insertFromMimeData(const QMimeData* source)
+{
+    if (source == nullptr || !source->hasText() || source->text().size() <= room()) {
+        QPlainTextEdit::insertFromMimeData(source);
+        return;
+    }
+    QMimeData kept;
+    kept.setText(fitting(source->text(), room()));
+    QPlainTextEdit::insertFromMimeData(&kept);
 }
 
 } // namespace platform

@@ -1,5 +1,7 @@
 #pragma once
-// A multi-line text field whose whole text is the property "text".
+// A multi-line text field whose whole text is the property "text". Like a
+// one-line edit it holds at most kLongestFieldText characters, line breaks
+// included: what is typed, pasted, dropped or composed beyond that is dropped.
 
 #include <QColor>
 #include <QPlainTextEdit>
@@ -30,8 +32,14 @@ Q_SIGNALS:
 
 protected:
     void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void insertFromMimeData(const QMimeData* source) override;
 
 private:
+    // How many characters may still come in, in place of the selection.
+    int room() const;
+
     Qt::Alignment alignment_ = Qt::AlignLeft;
 };
 

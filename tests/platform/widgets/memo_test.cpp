@@ -1,10 +1,17 @@
-// The memo's whole text, its lines and its alignment.
+// The memo's whole text, its lines, its alignment and the most it holds.
 
+#include "platform/widgets/edit.h"
 #include "platform/widgets/memo.h"
+#include "platform/widgets/textlimit.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QImage>
+#include <QInputMethodEvent>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -28,6 +35,50 @@ TEST(Memo, TextKeepsEveryCharacterTyped)
     memo.setText(typed);
     EXPECT_EQ(memo.text(), typed) << "a no-break space or a tab is not turned into a blank";
     EXPECT_EQ(memo.lines(), (QStringList{QStringLiteral("DN\u00a0110\tPE"), QStringLiteral("linia 2")}));
+}
+
+TEST(Memo, HoldsNoMoreThanAnEditByAnyRoute)
+{
+    EXPECT_EQ(platform::Edit().maxLength(), platform::kLongestFieldText);
+
+    const QString ten = QStringLiteral("0123456789");
+    const struct {
+        const char* route;
+        std::function<void(Memo&)> enter;
+    } routes[] = {
+        {"keys", [&](Memo& memo) { QTest::keyClicks(&memo, ten); }},
+        {"paste",
+         [&](Memo& memo) {
+             QApplication::clipboard()->setText(ten);
+             memo.paste();
+         }},
+        {"input method",
+         [&](Memo& memo) {
+             QInputMethodEvent event;
+             event.setCommitString(ten);
+             QApplication::sendEvent(&memo, &event);
+         }},
+    };
+    const QString almostFull(platform::kLongestFieldText - 3, QLatin1Char('x'));
+    for (const auto& r : routes) {
+        SCOPED_TRACE(r.route);
+        Memo memo;
+        memo.setText(almostFull);
+        memo.moveCursor(QTextCursor::End);
+        r.enter(memo);
+        EXPECT_EQ(memo.text(), almostFull + QStringLiteral("012"));
+        QTest::keyClick(&memo, Qt::Key_Return);
+        EXPECT_EQ(memo.lines().size(), 1) << "no room for a line break either";
+
+        memo.selectAll();
+        r.enter(memo);
+        EXPECT_EQ(memo.text(), ten) << "what is typed over a selection replaces it";
+    }
+
+    Memo memo;
+    QApplication::clipboard()->setText(QString(100000, QLatin1Char('\n')));
+    memo.paste();
+    EXPECT_EQ(memo.lines().size(), platform::kLongestFieldText + 1) << "empty lines count their breaks";
 }
 
 // Columns of the memo's viewport that hold dark (text) pixels.
