@@ -3,6 +3,7 @@
 
 #include "projecttestsupport.h"
 
+#include "platform/widgets/textlimit.h"
 #include "project/projectparser.h"
 #include "project/projectwriter.h"
 
@@ -103,7 +104,8 @@ TEST(ProjectWriter, ALineBreakInsideATextBecomesABlank)
     at<Kind::Text>(data, "Edit_GrubPlaszcza") = QStringLiteral("2\r\n0");
     at<Kind::Memo>(data, "RE_Data") = {QStringLiteral("a\rb")};
     at<Kind::Grid>(data, "Tab_S")[0][5] = QStringLiteral("glina\npiaszczysta");
-    EXPECT_EQ(linesFrom(data, "Edit_GrubPlaszcza", 1), QStringList{QStringLiteral("2  0")});
+    EXPECT_EQ(linesFrom(data, "Edit_GrubPlaszcza", 1), QStringList{QStringLiteral("2 0")})
+        << "CR LF is one break";
     EXPECT_EQ(linesFrom(data, "RE_Data", 2), (QStringList{QStringLiteral("1"), QStringLiteral("a b")}));
     EXPECT_EQ(project::projectLines(data).size(), 118) << "the file stays in step";
 }
@@ -164,7 +166,6 @@ TEST(ProjectParser, LineEndsOfAnyKindAndBlankLinesBeforeNumbers)
     const QByteArray crlf = project::projectFileBytes(data);
     EXPECT_EQ(parsed(QByteArray(crlf).replace("\r\n", "\n")), data);
     EXPECT_EQ(parsed(QByteArray(crlf).replace("\r\n", "\r")), data);
-    EXPECT_EQ(parsed(crlf.chopped(2)), data) << "the last line without its end";
     EXPECT_EQ(parsed(crlf + "\r\n \r\n"), data) << "empty lines after the last item";
 
     // A number is the first run of characters above the blank, after blank
@@ -175,6 +176,64 @@ TEST(ProjectParser, LineEndsOfAnyKindAndBlankLinesBeforeNumbers)
     lines.insert(count, QStringLiteral("\t"));
     lines.insert(count, QString());
     EXPECT_EQ(parsed((lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8()), data);
+}
+
+TEST(ProjectParser, AFileCutInsideItsLastLineIsRefused)
+{
+    ProjectData data = plainProject();
+    at<Kind::Grid>(data, "Tab_S")[0][13] = QStringLiteral("20,13");
+    const QByteArray whole = project::projectFileBytes(data);
+    ASSERT_TRUE(whole.endsWith("\r\n20,13\r\n"));
+    EXPECT_EQ(parsed(whole.chopped(1)), data) << "cut after its CR the last line still has its end";
+    for (qsizetype cut = 2; cut <= 8; ++cut) {
+        SCOPED_TRACE(cut);
+        EXPECT_EQ(refusalOf(whole.chopped(cut)), Refusal::Damaged);
+    }
+}
+
+TEST(ProjectParser, NoTextLongerThanAFieldHolds)
+{
+    const qsizetype longest = platform::kLongestFieldText;
+    const QString full(longest, QChar(u'ż'));
+    enum class Where { Title, Text, Cell };
+    const struct {
+        Where where;
+        QStringList lines;
+        bool accepted;
+    } cases[] = {
+        {Where::Title, {full}, true},
+        {Where::Title, {full.left(longest - 2), QStringLiteral("a")}, true},
+        {Where::Title, QStringList(longest + 1, QString()), true},
+        {Where::Title, {full + QLatin1Char('a')}, false},
+        {Where::Title, {full.left(longest - 1), QStringLiteral("a")}, false},
+        {Where::Title, QStringList(longest + 2, QString()), false},
+        {Where::Title, QStringList(1000000, QStringLiteral("abc")), false},
+        {Where::Text, {full}, true},
+        {Where::Text, {full + QLatin1Char('a')}, false},
+        {Where::Cell, {full}, true},
+        {Where::Cell, {full + QLatin1Char('a')}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.where) << ": " << c.lines.size()
+                                        << " lines, the first of " << c.lines.front().size());
+        ProjectData data = plainProject();
+        switch (c.where) {
+        case Where::Title:
+            at<Kind::Memo>(data, "RE_Tytul") = c.lines;
+            break;
+        case Where::Text:
+            at<Kind::Text>(data, "LE_Traj_L") = c.lines.front();
+            break;
+        case Where::Cell:
+            at<Kind::Grid>(data, "Tab_S")[0][12] = c.lines.front();
+            break;
+        }
+        const QByteArray bytes = project::projectFileBytes(data);
+        if (c.accepted)
+            EXPECT_EQ(parsed(bytes), data);
+        else
+            EXPECT_EQ(refusalOf(bytes), Refusal::Damaged);
+    }
 }
 
 TEST(ProjectParser, OnlyTrueInCapitalsIsTrue)

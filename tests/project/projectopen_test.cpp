@@ -19,6 +19,14 @@ TEST_F(ProjectFilesTest, ARefusedFileChangesNothingButThePath)
     ProjectData damagedGrid = state();
     at<Kind::Grid>(damagedGrid, "Tab_S").resize(21);
     const QByteArray whole = project::projectFileBytes(state());
+    // The file with the title memo's block replaced; within the size limit.
+    ProjectData untitled = state();
+    at<Kind::Memo>(untitled, "RE_Tytul") = {};
+    const QByteArray afterTitle = project::projectFileBytes(untitled).sliced(project::kHeader.size() + 5);
+    const auto titled = [&](int lines, const QByteArray& line) {
+        return project::kHeader.toUtf8() + "\r\n" + QByteArray::number(lines) + "\r\n" +
+               (line + "\r\n").repeated(lines) + afterTitle;
+    };
     const QString folder = dir.filePath(QStringLiteral("folder.trk"));
     QDir().mkpath(folder);
     const struct {
@@ -37,6 +45,9 @@ TEST_F(ProjectFilesTest, ARefusedFileChangesNothingButThePath)
          kOpenError},
         {"film.trk", QByteArray(17 * 1024 * 1024, 'x'), kWrongVersion},
         {"ogromny.trk", whole + QByteArray(17 * 1024 * 1024, '\n'), kOpenError},
+        {"7mln_wierszy.trk", titled(7000000, QByteArray()), kOpenError},
+        {"mln_wierszy.trk", titled(1000000, "abcdefghij"), kOpenError},
+        {"dlugi_wiersz.trk", titled(1, QByteArray(15000000, 'a')), kOpenError},
     };
 
     changeEverything();

@@ -5,8 +5,10 @@
 #include "projectwindowtest.h"
 
 #include "platform/numbers.h"
+#include "platform/widgets/textlimit.h"
 #include "project/projectparser.h"
 
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 
@@ -52,6 +54,32 @@ TEST_F(ProjectFilesTest, OpeningASavedProjectRestoresEveryStoredControl)
         EXPECT_EQ(window->design().SciezkaProjektu, dir.filePath(QStringLiteral("pelny.trk")));
         freshWindow();
     }
+}
+
+TEST_F(ProjectFilesTest, TheFullestMemosAUserCanFillSaveAndOpenWhole)
+{
+    const struct {
+        const char* memo;
+        QString pasted;
+    } memos[] = {
+        {"RE_Tytul", QString(100000, QLatin1Char('\n'))},
+        {"RE_Inwestycja", QString(100000, QChar(u'ą'))},
+        {"RE_Inwestor", QStringLiteral("Gmina Wiślica\n").repeated(10000)},
+    };
+    for (const auto& m : memos) {
+        auto* memo = control<platform::Memo>(m.memo);
+        memo->clear();
+        QApplication::clipboard()->setText(m.pasted);
+        memo->paste();
+        EXPECT_TRUE(memo->text() == m.pasted.left(platform::kLongestFieldText)) << m.memo;
+    }
+    const ProjectData saved = state();
+    save(dir.filePath(QStringLiteral("pelne_opisy.trk")));
+    freshWindow();
+    open(dir.filePath(QStringLiteral("pelne_opisy.trk")));
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join(u'|').toStdString();
+    EXPECT_TRUE(state() == saved);
+    EXPECT_EQ(control<platform::Memo>("RE_Tytul")->lines().size(), platform::kLongestFieldText + 1);
 }
 
 TEST_F(ProjectFilesTest, SaveAsksForTheFileOfferingTheLastPath)
@@ -158,11 +186,11 @@ TEST_F(ProjectFilesTest, AFailedSaveKeepsTheEarlierFile)
     ASSERT_FALSE(earlier.isEmpty());
 
     QStringList many;
-    for (int line = 0; line < 5000; ++line)
+    for (int line = 0; line < 1300; ++line)
         many << QStringLiteral("Wiersz opisu numer %1").arg(line);
     control<platform::Memo>("RE_Tytul")->setLines(many);
     {
-        FileSizeLimit full(64 * 1024);
+        FileSizeLimit full(16 * 1024);
         save(path);
     }
     EXPECT_EQ(dialogs.messages(), QStringList{kWriteError});
