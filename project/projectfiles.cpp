@@ -21,10 +21,6 @@ const QString kWriteError = QStringLiteral("Błąd zapisu do pliku!");
 const QString kOpenError = QStringLiteral("Błąd otwarcia pliku!");
 const QString kWrongVersion = QStringLiteral("Ten plik nie został zapisany w wersji 3.0 programu WIRTAN!");
 
-// A project file is small; anything larger is no project, and reading it all
-// would only cost memory before it is refused.
-constexpr qint64 kLargestProject = 16 * 1024 * 1024;
-
 bool writeWhole(const QString& path, const QByteArray& bytes)
 {
     QSaveFile file(path);

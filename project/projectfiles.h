@@ -24,6 +24,12 @@ class ProjectFiles : public QObject {
     Q_OBJECT
 
 public:
+    // The largest file that is read as a project. Every line holds one value
+    // or one text of at most kLongestFieldText characters, so a file the
+    // program writes stays far below it unless it lists tens of thousands of
+    // obstacles; a larger file is refused before it is parsed.
+    static constexpr qint64 kLargestProject = 16 * 1024 * 1024;
+
     ProjectFiles(QWidget& window, design::Design& design, platform::Dialogs& dialogs);
 
     void Menu_Zapisz();
