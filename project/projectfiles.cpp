@@ -2,12 +2,13 @@
 
 #include "design/design.h"
 #include "platform/dialogs.h"
+#include "project/filereplace.h"
 #include "project/projectparser.h"
 #include "project/projectwriter.h"
 #include "project/windowstate.h"
 
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
 #include <QWidget>
 
 #include <optional>
@@ -20,15 +21,6 @@ const QString kExtension = QStringLiteral("trk");
 const QString kWriteError = QStringLiteral("Błąd zapisu do pliku!");
 const QString kOpenError = QStringLiteral("Błąd otwarcia pliku!");
 const QString kWrongVersion = QStringLiteral("Ten plik nie został zapisany w wersji 3.0 programu WIRTAN!");
-
-bool writeWhole(const QString& path, const QByteArray& bytes)
-{
-    QSaveFile file(path);
-    // In a folder where no file may be created beside the target, an existing
-    // writable project is still overwritten in place, as it always could be.
-    file.setDirectWriteFallback(true);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
-}
 
 } // namespace
 
@@ -44,7 +36,7 @@ void ProjectFiles::Menu_Zapisz()
     if (!chosen)
         return;
     design_.SciezkaProjektu = *chosen;
-    if (!writeWhole(*chosen, project::projectFileBytes(project::readWindow(window_, design_))))
+    if (!project::replaceFile(*chosen, project::projectFileBytes(project::readWindow(window_, design_))))
         dialogs_.message(kWriteError);
 }
 
@@ -56,8 +48,10 @@ void ProjectFiles::Menu_Otworz()
         return;
     design_.SciezkaProjektu = *chosen;
 
+    // A folder, a pipe or a device is no project file; a pipe is never opened,
+    // since reading it would wait for whatever writes to it.
     QFile file(*chosen);
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!QFileInfo(*chosen).isFile() || !file.open(QIODevice::ReadOnly)) {
         dialogs_.message(kOpenError);
         return;
     }

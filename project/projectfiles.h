@@ -6,8 +6,8 @@
 // into plain data or puts it back; the writer (projectwriter.h) and the parser
 // (projectparser.h) turn that data into the file's lines and back. The parser
 // reads the whole file before the window side touches a control, so a file
-// that is refused leaves the window as it was; a save goes to a file beside
-// the target that replaces it only when complete, so a failed save leaves the
+// that is refused leaves the window as it was; a save replaces the earlier
+// file only when complete (filereplace.h), so a failed save leaves the
 // earlier file as it was.
 
 #include <QObject>

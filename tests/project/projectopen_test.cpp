@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QSignalSpy>
 
+#include <sys/stat.h>
+
 namespace {
 
 using namespace projecttest;
@@ -65,7 +67,11 @@ TEST_F(ProjectFilesTest, ARefusedFileChangesNothingButThePath)
         EXPECT_EQ(beyond(), beyondBefore);
         EXPECT_EQ(window->design().SciezkaProjektu, path) << "set as soon as the dialog closed";
     }
-    for (const QString& path : {dir.filePath(QStringLiteral("nie_ma.trk")), folder}) {
+    // A pipe no program writes to would keep a reader waiting for ever.
+    const QString pipe = dir.filePath(QStringLiteral("potok.trk"));
+    ASSERT_EQ(mkfifo(pipe.toLocal8Bit().constData(), 0600), 0);
+    for (const QString& path :
+         {dir.filePath(QStringLiteral("nie_ma.trk")), folder, pipe, QStringLiteral("/dev/zero")}) {
         SCOPED_TRACE(path.toStdString());
         dialogs.clear();
         open(path);

@@ -12,8 +12,11 @@
 #include <QDir>
 #include <QFile>
 
-#include <csignal>
-#include <sys/resource.h>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -153,31 +156,6 @@ TEST_F(ProjectFilesTest, AHandWrittenProjectOpensAndSavesBackLineForLine)
         EXPECT_EQ(written[line], expected[line]) << "line " << line + 1;
 }
 
-// Lets no file of this process grow past the limit while it lives: a write
-// beyond it fails as on a full disk.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &previous_);
-        previousSignal_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = previous_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &previous_);
-        std::signal(SIGXFSZ, previousSignal_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit previous_{};
-    void (*previousSignal_)(int) = nullptr;
-};
-
 TEST_F(ProjectFilesTest, AFailedSaveKeepsTheEarlierFile)
 {
     const QString path = dir.filePath(QStringLiteral("projekt.trk"));
@@ -209,6 +187,77 @@ TEST_F(ProjectFilesTest, AFailedSaveKeepsTheEarlierFile)
     save(path);
     EXPECT_TRUE(dialogs.messages().isEmpty());
     EXPECT_EQ(std::get<ProjectData>(project::parseProjectFile(readBytes(path))), state());
+}
+
+// A folder in which no new file can be made while the files already in it
+// stay writable: read-only for a user, immutable for root, whom permissions
+// do not stop.
+class ClosedFolder {
+public:
+    explicit ClosedFolder(const QString& path) : path_(path.toLocal8Bit())
+    {
+        if (geteuid() != 0) {
+            chmod(path_.constData(), 0555);
+            return;
+        }
+        const int fd = open(path_.constData(), O_RDONLY | O_DIRECTORY);
+        int flags = 0;
+        if (fd >= 0 && ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
+            flags |= FS_IMMUTABLE_FL;
+            ioctl(fd, FS_IOC_SETFLAGS, &flags);
+        }
+        if (fd >= 0)
+            close(fd);
+    }
+    ~ClosedFolder()
+    {
+        chmod(path_.constData(), 0755);
+        const int fd = open(path_.constData(), O_RDONLY | O_DIRECTORY);
+        int flags = 0;
+        if (fd >= 0 && ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 && (flags & FS_IMMUTABLE_FL) != 0) {
+            flags &= ~FS_IMMUTABLE_FL;
+            ioctl(fd, FS_IOC_SETFLAGS, &flags);
+        }
+        if (fd >= 0)
+            close(fd);
+    }
+    ClosedFolder(const ClosedFolder&) = delete;
+    ClosedFolder& operator=(const ClosedFolder&) = delete;
+
+    bool closed() const
+    {
+        QFile probe(QString::fromLocal8Bit(path_) + QStringLiteral("/proba"));
+        return !probe.open(QIODevice::WriteOnly);
+    }
+
+private:
+    QByteArray path_;
+};
+
+TEST_F(ProjectFilesTest, AProjectInAClosedFolderIsRewrittenWholeOrKeptWhole)
+{
+    const QString folder = dir.filePath(QStringLiteral("zamkniety"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/projekt.trk");
+    save(path);
+    const ClosedFolder closed(folder);
+    if (!closed.closed())
+        GTEST_SKIP() << "this file system lets every folder take new files";
+
+    control<platform::Memo>("RE_Tytul")->setLines({QStringLiteral("Przewiert pod Wisłą")});
+    save(path);
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join(u'|').toStdString();
+    EXPECT_EQ(std::get<ProjectData>(project::parseProjectFile(readBytes(path))), state());
+    const QByteArray earlier = readBytes(path);
+
+    control<platform::Memo>("RE_Tytul")->setLines(QStringList(1000, QStringLiteral("Przewiert pod Wisłą")));
+    {
+        FileSizeLimit full(earlier.size() + 1000);
+        save(path);
+    }
+    EXPECT_EQ(dialogs.messages(), QStringList{kWriteError});
+    EXPECT_TRUE(readBytes(path) == earlier);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("projekt.trk")});
 }
 
 } // namespace

@@ -11,8 +11,10 @@
 
 #include "support/qtprinters.h"
 
+#include <csignal>
 #include <cstring>
 #include <stdexcept>
+#include <sys/resource.h>
 
 namespace projecttest {
 
@@ -91,5 +93,30 @@ inline QString fixture(const char* name)
 {
     return QStringLiteral(WIRTAN_FIXTURES "/") + QString::fromUtf8(name);
 }
+
+// Lets no file of this process grow past the limit while it lives: a write
+// beyond it fails as on a full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &previous_);
+        previousSignal_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = previous_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &previous_);
+        std::signal(SIGXFSZ, previousSignal_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit previous_{};
+    void (*previousSignal_)(int) = nullptr;
+};
 
 } // namespace projecttest
