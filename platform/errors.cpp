@@ -26,12 +26,7 @@ QString arithmeticMessage(ArithmeticError::Kind kind)
 
 } // namespace
 
-Error::Error(const QString& message) : std::runtime_error(message.toStdString()) {}
-
-QString Error::message() const
-{
-    return QString::fromUtf8(what());
-}
+Error::Error(const QString& message) : std::runtime_error(message.toStdString()), message_(message) {}
 
 ConversionError::ConversionError(const QString& text)
     : Error(QStringLiteral("\"%1\" nie jest poprawną liczbą").arg(text)), text_(text)

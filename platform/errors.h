@@ -10,7 +10,11 @@ namespace platform {
 class Error : public std::runtime_error {
 public:
     explicit Error(const QString& message);
-    QString message() const;
+    // The whole message, also past a null character, which what() stops at.
+    QString message() const { return message_; }
+
+private:
+    QString message_;
 };
 
 // A text that is no number; the message quotes the text.

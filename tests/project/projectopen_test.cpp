@@ -194,20 +194,25 @@ TEST_F(ProjectFilesTest, AListIndexBeyondTheListKeepsTheSelection)
 
 TEST_F(ProjectFilesTest, ADepthThatIsNoNumberStopsOnlyTheLastStep)
 {
-    window->design().przykrycie.Hr = 3.25;
-    window->pageControl()->setCurrentIndex(4);
-    control<platform::Edit>("LE_WspBezpEkspl")->setText(QStringLiteral("1,80"));
-    ProjectData data = state();
-    at<Kind::Text>(data, "LE_HwybEkspl") = QStringLiteral("abc");
-    at<Kind::Text>(data, "LE_Hwe") = QStringLiteral("2,50");
-    open(file(data));
-    ASSERT_EQ(dialogs.messages().size(), 1);
-    EXPECT_TRUE(dialogs.messages().first().contains(QStringLiteral("abc")));
-    EXPECT_EQ(dialogs.shown.back().kind, platform::ScriptedDialogs::Shown::Kind::ErrorBox);
-    EXPECT_EQ(state(), data);
-    EXPECT_EQ(text("LE_WspBezpEkspl"), QString());
-    EXPECT_EQ(window->pageControl()->currentIndex(), 1);
-    EXPECT_EQ(window->design().przykrycie.Hr, 3.25);
+    // A null character can come only from a file; the message goes on past it.
+    for (const QString& depth : {QStringLiteral("abc"), QString::fromLatin1("12\0abc", 6)}) {
+        SCOPED_TRACE(depth.toStdString());
+        window->design().przykrycie.Hr = 3.25;
+        window->pageControl()->setCurrentIndex(4);
+        control<platform::Edit>("LE_WspBezpEkspl")->setText(QStringLiteral("1,80"));
+        ProjectData data = state();
+        at<Kind::Text>(data, "LE_HwybEkspl") = depth;
+        at<Kind::Text>(data, "LE_Hwe") = QStringLiteral("2,50");
+        dialogs.clear();
+        open(file(data));
+        EXPECT_EQ(dialogs.messages(),
+                  QStringList{QStringLiteral("\"%1\" nie jest poprawną liczbą").arg(depth)});
+        EXPECT_EQ(dialogs.shown.back().kind, platform::ScriptedDialogs::Shown::Kind::ErrorBox);
+        EXPECT_EQ(state(), data);
+        EXPECT_EQ(text("LE_WspBezpEkspl"), QString());
+        EXPECT_EQ(window->pageControl()->currentIndex(), 1);
+        EXPECT_EQ(window->design().przykrycie.Hr, 3.25);
+    }
 }
 
 } // namespace
