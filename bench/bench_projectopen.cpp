@@ -79,6 +79,8 @@ QByteArray titledProject(MainWindow& window, int lines, const QByteArray& line)
            rest.sliced(afterTitle);
 }
 
+// The process's peak memory; it never falls, so the growth of one case tells
+// only when that case runs alone (--benchmark_filter).
 double peakMegabytes()
 {
     rusage usage{};
