@@ -2,7 +2,6 @@
 
 #include "colors.h"
 #include "fieldsupport.h"
-
 #include "textlimit.h"
 
 #include <QInputMethodEvent>
@@ -29,7 +28,7 @@ QString fitting(const QString& text, int room)
 
 } // namespace
 
-// Like the original's memos: no scroll bars unless the form asks for them
+// A memo shows no scroll bars unless the form asks for them
 // (the text still scrolls to the cursor), and Tab moves on to the next control.
 Memo::Memo(QWidget* parent) : QPlainTextEdit(parent)
 {
