@@ -3,9 +3,14 @@
 #include "colors.h"
 #include "fieldsupport.h"
 
+#include <QClipboard>
+#include <QDropEvent>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QMimeData>
+#include <QMouseEvent>
 
 #include <algorithm>
 
@@ -133,6 +138,62 @@ void Edit::focusOutEvent(QFocusEvent* event)
     QLineEdit::focusOutEvent(event);
     if (detail::fieldWasLeft(*this, *event))
         Q_EMIT exited();
+}
+
+bool Edit::focusNextPrevChild(bool next)
+{
+    if (!isEnabled())
+        return detail::focusContainerOfDisabledField(*this);
+    return QLineEdit::focusNextPrevChild(next);
+}
+
+void Edit::receiveText(const QString& text)
+{
+    for (QChar character : text) {
+        if (!character.isPrint())
+            continue;
+        Q_EMIT keyPress(character);
+        if (!character.isNull())
+            insert(QString(character));
+    }
+}
+
+void Edit::paste()
+{
+    if (!isReadOnly())
+        receiveText(QGuiApplication::clipboard()->text());
+}
+
+// Where the platform has a selection clipboard, the middle button pastes it.
+void Edit::mouseReleaseEvent(QMouseEvent* event)
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (event->button() != Qt::MiddleButton || !clipboard->supportsSelection()) {
+        QLineEdit::mouseReleaseEvent(event);
+        return;
+    }
+    if (!isReadOnly()) {
+        deselect();
+        receiveText(clipboard->text(QClipboard::Selection));
+    }
+    event->accept();
+}
+
+// A text dropped from elsewhere is copied in at the drop point through the
+// key hook; moving a part of the field's own text within it brings no new
+// character and stays Qt's.
+void Edit::dropEvent(QDropEvent* event)
+{
+    const QString text = event->mimeData()->text();
+    const bool ownMove = event->source() == this && event->dropAction() == Qt::MoveAction;
+    if (ownMove || text.isNull() || isReadOnly()) {
+        QLineEdit::dropEvent(event);
+        return;
+    }
+    setCursorPosition(cursorPositionAt(event->position().toPoint()));
+    receiveText(text);
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
 }
 
 } // namespace platform

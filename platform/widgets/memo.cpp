@@ -71,4 +71,11 @@ void Memo::focusOutEvent(QFocusEvent* event)
         Q_EMIT exited();
 }
 
+bool Memo::focusNextPrevChild(bool next)
+{
+    if (!isEnabled())
+        return detail::focusContainerOfDisabledField(*this);
+    return QPlainTextEdit::focusNextPrevChild(next);
+}
+
 } // namespace platform

@@ -30,6 +30,7 @@ Q_SIGNALS:
 
 protected:
     void focusOutEvent(QFocusEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     Qt::Alignment alignment_ = Qt::AlignLeft;
