@@ -149,6 +149,8 @@ bool Edit::focusNextPrevChild(bool next)
 
 void Edit::receiveText(const QString& text)
 {
+    if (isReadOnly())
+        return;
     for (QChar character : text) {
         if (!character.isPrint())
             continue;
@@ -160,8 +162,7 @@ void Edit::receiveText(const QString& text)
 
 void Edit::paste()
 {
-    if (!isReadOnly())
-        receiveText(QGuiApplication::clipboard()->text());
+    receiveText(QGuiApplication::clipboard()->text());
 }
 
 // Where the platform has a selection clipboard, the middle button pastes it.

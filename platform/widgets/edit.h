@@ -26,7 +26,8 @@ public:
     // each character is offered to keyPress() against the text as it stands
     // at that moment, so a second separator is dropped as a typed one would
     // be. A received text carries no keys: its control characters (line
-    // breaks, tabs) are dropped and never offered.
+    // breaks, tabs) are dropped and never offered. A read-only edit takes
+    // nothing.
     void receiveText(const QString& text);
 
 public Q_SLOTS:
