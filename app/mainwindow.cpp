@@ -17,6 +17,7 @@
 #include "platform/numbers.h"
 #include "platform/runtimefolder.h"
 #include "platform/widgets/overlaypanel.h"
+#include "platform/widgets/pagecontrol.h"
 #include "project/projectfiles.h"
 #include "report/reportbuilder.h"
 #include "report/reportpanel.h"
@@ -126,7 +127,7 @@ void MainWindow::bindMenuCommands()
 
 void MainWindow::buildPages()
 {
-    PageControl1 = new QTabWidget(client_);
+    PageControl1 = new platform::PageControl(client_);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     auto* fill = new QVBoxLayout(client_);
     fill->setContentsMargins(0, 0, 0, 0);

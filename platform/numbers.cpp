@@ -96,24 +96,25 @@ void incrementDigits(std::string& digits)
 }
 
 // The digits of |value| * 10^decimals rounded to an integer, halves away from
-// zero. The rounding works on the value's 17-digit decimal form, which is what
-// the user reads as the number, not on the binary fraction behind it.
+// zero. The rounding works on the shortest decimal that reads back as the same
+// double, which holds the digits the user typed (2,675 stays 2,675 and rounds
+// up), not on the binary fraction behind it (2,67499999...).
 std::string scaledRoundedDigits(double value, int decimals)
 {
-    constexpr int significant = 17;
     std::array<char, 40> buffer{};
     const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value),
-                                      std::chars_format::scientific, significant - 1);
+                                      std::chars_format::scientific);
     const std::string text(buffer.data(), result.ptr);
     const auto e = text.find('e');
-    const std::string mantissa = text.substr(0, 1) + text.substr(2, e - 2);
+    const std::string mantissa = text.substr(0, 1) + (e > 1 ? text.substr(2, e - 2) : std::string());
+    const int significant = int(mantissa.size());
     const int exponent = std::stoi(text.substr(e + 1));
 
     // Digits of the mantissa that lie at or before the last decimal kept.
     const int kept = exponent + 1 + decimals;
     if (kept < 0)
         return "0";
-    std::string digits = mantissa.substr(0, std::min(kept, significant));
+    std::string digits = mantissa.substr(0, std::size_t(std::min(kept, significant)));
     if (kept > significant)
         digits.append(std::size_t(kept - significant), '0');
     if (kept < significant && mantissa[std::size_t(kept)] >= '5')

@@ -38,7 +38,9 @@ std::optional<double> tryParseNumber(const QString& text);
 double parseNumber(const QString& text);
 
 // Formats with one of the patterns "0", "0.0", "0.00", "0.000" and the
-// locale's separator; halves round away from zero. A value that is not finite
+// locale's separator; halves round away from zero on the shortest decimal
+// that reads back as the same double, so a typed 2,675 shows as 2,68 and a
+// typed 72,05 as 72,1. A value that is not finite
 // raises ArithmeticError, so no field ever shows "inf" or "nan". Any other
 // pattern is a mistake in the calling code and raises std::invalid_argument.
 QString formatNumber(double value, const QString& pattern);

@@ -24,4 +24,11 @@ void ComboBox::focusOutEvent(QFocusEvent* event)
         Q_EMIT exited();
 }
 
+bool ComboBox::focusNextPrevChild(bool next)
+{
+    if (!isEnabled())
+        return detail::focusContainerOfDisabledField(*this);
+    return QComboBox::focusNextPrevChild(next);
+}
+
 } // namespace platform

@@ -3,9 +3,14 @@
 #include "colors.h"
 #include "fieldsupport.h"
 
+#include <QClipboard>
+#include <QDropEvent>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QMimeData>
+#include <QMouseEvent>
 
 #include <algorithm>
 
@@ -115,9 +120,18 @@ void Edit::keyPressEvent(QKeyEvent* event)
     }
 }
 
+// A plain commit (nothing being composed, nothing replaced) is received like a
+// paste, one character at a time against the text as it then stands, so a
+// commit of two separators keeps only the first. A commit that ends a
+// composition is offered whole against the text before it.
 void Edit::inputMethodEvent(QInputMethodEvent* event)
 {
     const QString typed = event->commitString();
+    if (!typed.isEmpty() && event->preeditString().isEmpty() && event->replacementLength() == 0) {
+        event->accept();
+        receiveText(typed);
+        return;
+    }
     const QString kept = typed.isEmpty() ? typed : offer(typed);
     if (kept == typed) {
         QLineEdit::inputMethodEvent(event);
@@ -133,6 +147,63 @@ void Edit::focusOutEvent(QFocusEvent* event)
     QLineEdit::focusOutEvent(event);
     if (detail::fieldWasLeft(*this, *event))
         Q_EMIT exited();
+}
+
+bool Edit::focusNextPrevChild(bool next)
+{
+    if (!isEnabled())
+        return detail::focusContainerOfDisabledField(*this);
+    return QLineEdit::focusNextPrevChild(next);
+}
+
+void Edit::receiveText(const QString& text)
+{
+    if (isReadOnly())
+        return;
+    for (QChar character : text) {
+        if (!character.isPrint())
+            continue;
+        Q_EMIT keyPress(character);
+        if (!character.isNull())
+            insert(QString(character));
+    }
+}
+
+void Edit::paste()
+{
+    receiveText(QGuiApplication::clipboard()->text());
+}
+
+// Where the platform has a selection clipboard, the middle button pastes it.
+void Edit::mouseReleaseEvent(QMouseEvent* event)
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (event->button() != Qt::MiddleButton || !clipboard->supportsSelection()) {
+        QLineEdit::mouseReleaseEvent(event);
+        return;
+    }
+    if (!isReadOnly()) {
+        deselect();
+        receiveText(clipboard->text(QClipboard::Selection));
+    }
+    event->accept();
+}
+
+// A text dropped from elsewhere is copied in at the drop point through the
+// key hook; moving a part of the field's own text within it brings no new
+// character and stays Qt's.
+void Edit::dropEvent(QDropEvent* event)
+{
+    const QString text = event->mimeData()->text();
+    const bool ownMove = event->source() == this && event->dropAction() == Qt::MoveAction;
+    if (ownMove || text.isNull() || isReadOnly()) {
+        QLineEdit::dropEvent(event);
+        return;
+    }
+    setCursorPosition(cursorPositionAt(event->position().toPoint()));
+    receiveText(text);
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
 }
 
 } // namespace platform

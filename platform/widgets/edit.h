@@ -1,8 +1,10 @@
 #pragma once
-// A one-line edit with the hooks of the original's edits: every typed
-// character is offered to keyPress() before the edit takes it (the receiver
-// may drop it by setting it to QChar() or replace it), and exited() is emitted
+// A one-line edit with a key hook and an exit signal: every typed character
+// is offered to keyPress() before the edit takes it (the receiver may drop it
+// by setting it to QChar() or replace it), and exited() is emitted
 // synchronously when the focus moves to another control of the program.
+// Text that arrives without the keyboard (a paste from the context menu, a
+// middle-click, a drop) goes through the same hook, character by character.
 
 #include <QColor>
 #include <QLineEdit>
@@ -20,6 +22,19 @@ public:
     QColor color() const;
     void setColor(const QColor& color);
 
+    // Inserts text arriving from outside the keyboard as if it were typed:
+    // each character is offered to keyPress() against the text as it stands
+    // at that moment, so a second separator is dropped as a typed one would
+    // be. A received text carries no keys: its control characters (line
+    // breaks, tabs) are dropped and never offered. A read-only edit takes
+    // nothing.
+    void receiveText(const QString& text);
+
+public Q_SLOTS:
+    // The clipboard's text through receiveText(). It hides QLineEdit::paste(),
+    // also for the context menu, which Qt connects to the slot by its name.
+    void paste();
+
 Q_SIGNALS:
     // Backspace arrives as 8, Enter as 13, Ctrl+C/X/V/Z as 3/24/22/26.
     void keyPress(QChar& key);
@@ -31,6 +46,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     // Offers each character to keyPress() and returns what the receivers kept.

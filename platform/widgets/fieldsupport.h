@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QFocusEvent>
+#include <QGroupBox>
 #include <QPalette>
 #include <QWidget>
 
@@ -28,6 +29,24 @@ inline bool fieldWasLeft(const QWidget& field, const QFocusEvent& event)
     default:
         return false;
     }
+}
+
+// Qt gives the focus of a field disabled while it holds it to the next control
+// of the tab chain, selecting the text of a field there, so that the next key
+// typed would replace a value the user never touched. Our fields give it to
+// the nearest enabled container around them instead, which takes no keys; a
+// group box is passed over, as it hands a focus it receives on to its first
+// field. Returns false when no container can take it (Qt then clears the
+// focus).
+inline bool focusContainerOfDisabledField(QWidget& field)
+{
+    for (QWidget* container = field.parentWidget(); container; container = container->parentWidget()) {
+        if (container->isEnabled() && qobject_cast<QGroupBox*>(container) == nullptr) {
+            container->setFocus(Qt::OtherFocusReason);
+            return true;
+        }
+    }
+    return false;
 }
 
 // Sets the colour in every colour group, so that a disabled or inactive field

@@ -134,4 +134,11 @@ void Memo::insertFromMimeData(const QMimeData* source)
     QPlainTextEdit::insertFromMimeData(&kept);
 }
 
+bool Memo::focusNextPrevChild(bool next)
+{
+    if (!isEnabled())
+        return detail::focusContainerOfDisabledField(*this);
+    return QPlainTextEdit::focusNextPrevChild(next);
+}
+
 } // namespace platform

@@ -35,6 +35,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void insertFromMimeData(const QMimeData* source) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     // How many characters may still come in, in place of the selection.

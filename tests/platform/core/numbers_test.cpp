@@ -141,6 +141,45 @@ INSTANTIATE_TEST_SUITE_P(
                       // the binary value lies just below the half; its decimal form is the half
                       FormatCase{1000000000000.0005, "0.000", "1000000000000,001"}));
 
+// A typed tie rounds the way the user reads it, whichever way the binary
+// value behind the typed digits happens to lie.
+struct TypedTie {
+    const char* typed; // under the comma locale; the point locale types a point
+    const char* pattern;
+    const char* shown;
+};
+
+void PrintTo(const TypedTie& c, std::ostream* os)
+{
+    *os << c.typed << " as " << c.pattern;
+}
+
+class TypedTies : public ::testing::TestWithParam<TypedTie> {};
+
+TEST_P(TypedTies, RoundAwayFromZeroOnTheTypedDigits)
+{
+    const TypedTie& c = GetParam();
+    const QString pattern = QString::fromLatin1(c.pattern);
+    for (const QLocale& locale : {commaLocale, pointLocale}) {
+        LocaleOverride override(locale);
+        const QChar separator = platform::decimalSeparator();
+        SCOPED_TRACE(QString(separator).toStdString());
+        const double value = platform::parseNumber(QString::fromLatin1(c.typed).replace(u',', separator));
+        EXPECT_EQ(platform::formatNumber(value, pattern),
+                  QString::fromLatin1(c.shown).replace(u',', separator));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, TypedTies,
+    ::testing::Values(TypedTie{"2,675", "0.00", "2,68"}, TypedTie{"5,335", "0.00", "5,34"},
+                      TypedTie{"1,005", "0.00", "1,01"}, TypedTie{"-2,675", "0.00", "-2,68"},
+                      TypedTie{"2,1875", "0.000", "2,188"}, TypedTie{"2,1875", "0.00", "2,19"},
+                      TypedTie{"72,05", "0.0", "72,1"}, TypedTie{"200,05", "0.0", "200,1"},
+                      TypedTie{"0,15", "0.0", "0,2"}, TypedTie{"1,0005", "0.000", "1,001"},
+                      TypedTie{"8,345", "0.00", "8,35"}, TypedTie{"433,5", "0", "434"},
+                      TypedTie{"2,674999", "0.00", "2,67"}, TypedTie{"72,0499", "0.0", "72,0"}));
+
 TEST(FormatNumber, RefusesValuesThatAreNotFinite)
 {
     const double infinity = std::numeric_limits<double>::infinity();

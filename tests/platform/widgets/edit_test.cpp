@@ -87,6 +87,51 @@ TEST_F(KeyHook, InputMethodTextIsOfferedToo)
     EXPECT_EQ(edit.text(), QStringLiteral(",5"));
 }
 
+TEST_F(KeyHook, AnInputMethodCommitIsOfferedAgainstTheTextAsItGrows)
+{
+    rule = [this](QChar& key) {
+        if (key == QLatin1Char(',') && edit.text().contains(QLatin1Char(',')))
+            key = QChar();
+    };
+    QInputMethodEvent event;
+    event.setCommitString(QStringLiteral("1,,5"));
+    QApplication::sendEvent(&edit, &event);
+    EXPECT_EQ(edit.text(), QStringLiteral("1,5"));
+}
+
+// A paste, a middle-click or a drop hands its text on as if it were typed,
+// one character at a time against the text as it then stands; it carries no
+// keys, so its line breaks and tabs are neither offered nor inserted.
+TEST_F(KeyHook, ReceivedTextIsOfferedAsTyped)
+{
+    QStringList textsSeen;
+    rule = [&](QChar& key) {
+        textsSeen << edit.text();
+        if (key == QLatin1Char('x'))
+            key = QChar();
+    };
+    edit.receiveText(QStringLiteral("a\tx\r\nb"));
+    EXPECT_EQ(offered, QStringLiteral("axb"));
+    EXPECT_EQ(textsSeen, QStringList({QString(), QStringLiteral("a"), QStringLiteral("a")}));
+    EXPECT_EQ(edit.text(), QStringLiteral("ab"));
+}
+
+TEST_F(KeyHook, PasteGoesThroughTheHookAndAReadOnlyEditTakesNothing)
+{
+    rule = [](QChar& key) {
+        if (!key.isDigit())
+            key = QChar();
+    };
+    QApplication::clipboard()->setText(QStringLiteral("-1a2"));
+    edit.paste();
+    EXPECT_EQ(edit.text(), QStringLiteral("12"));
+    edit.setReadOnly(true);
+    offered.clear();
+    edit.paste();
+    EXPECT_TRUE(offered.isEmpty());
+    EXPECT_EQ(edit.text(), QStringLiteral("12"));
+}
+
 // A control key arrives as its character; dropped, its action does not happen,
 // passed on, it does.
 struct ControlKey {

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -93,10 +94,33 @@ TEST_P(LeavingField, AnotherWindowTakingTheActivationIsNoExit)
     EXPECT_EQ(exits, 0);
 }
 
+// The focus of a field disabled under it waits on the field's container,
+// not in the next field, where a key typed next would change a value.
 TEST_P(LeavingField, DisablingTheFocusedFieldIsNoExit)
 {
     fieldWidget->setEnabled(false);
     EXPECT_FALSE(fieldWidget->hasFocus());
+    EXPECT_EQ(QApplication::focusWidget(), &window);
+    EXPECT_EQ(exits, 0);
+}
+
+TEST_P(LeavingField, AGroupBoxIsPassedOverAsItWouldHandTheFocusOn)
+{
+    auto* group = new QGroupBox(&window);
+    group->setGeometry(0, 100, 200, 90);
+    fieldWidget->setParent(group);
+    auto* next = new QLineEdit(group);
+    next->setText(QStringLiteral("2,00"));
+    group->show();
+    fieldWidget->show();
+    fieldWidget->setFocus();
+    ASSERT_TRUE(fieldWidget->hasFocus());
+    exits = 0; // moving the focused field into the group left it
+
+    fieldWidget->setEnabled(false);
+    EXPECT_EQ(QApplication::focusWidget(), &window);
+    QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_3);
+    EXPECT_EQ(next->text(), QStringLiteral("2,00"));
     EXPECT_EQ(exits, 0);
 }
 
