@@ -243,7 +243,11 @@ TEST_F(DrawingTest, APathThatCannotBeDrawnIsReportedAndLeavesNoPicture)
 {
     enter("LE_Traj_Hwe", "0");
     enter("LE_Traj_Hwy", "0");
-    EXPECT_EQ(text("LE_Traj_Status"), design::KomunikatBrakRysunku);
+    // No arc has a length, so nothing can be drawn; the status line keeps the
+    // exact cause, with the advice the 3-segment path allows.
+    EXPECT_EQ(text("LE_Traj_Status"),
+              QStringLiteral("Promień odcinka CB musi być większy od zera, a wynosi 0,0 m. "
+                             "Zwiększ zagłębienie punktu C."));
     EXPECT_TRUE(dialogs.messages().isEmpty());
     const QImage picture = image()->picture();
     EXPECT_EQ(picture.pixel(5, 25) & 0xFFFFFF, bialy);
