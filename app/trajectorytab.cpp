@@ -45,7 +45,8 @@ TrajectoryTab::TrajectoryTab(Forms& forms, design::Design& design, InstallationC
     : QObject(parent), forms_(forms), design_(design), checks_(checks),
       readout_(new TrackBarReadout(forms, design, this))
 {
-    new ObstacleButtons(forms, design, this);
+    new ObstacleButtons(
+        forms, design, [this](const std::function<void()>& step) { drawOnPicture(step); }, this);
     bindEvents();
 }
 
@@ -158,12 +159,21 @@ void TrajectoryTab::recompute(const std::function<void()>& opening)
         return;
     }
     checks_.runForTrajectory();
+    drawOnPicture([this] {
+        RysujSciezke();
+        PrzywrocSuwak();
+    });
+}
+
+// A picture that would place a point beyond the range of numbers (an obstacle
+// stored absurdly far away or deep) is not drawn: the drawing stays blank and
+// the status line says what to check, once, instead of an error box at every
+// redraw.
+void TrajectoryTab::drawOnPicture(const std::function<void()>& step)
+{
     try {
         design::WZakresieObliczen(QStringLiteral("Rysunek trajektorii"),
-                                  QStringLiteral("Sprawdź odległości i zagłębienia przeszkód."), [this] {
-                                      RysujSciezke();
-                                      PrzywrocSuwak();
-                                  });
+                                  QStringLiteral("Sprawdź odległości i zagłębienia przeszkód."), step);
     } catch (const design::CalculationError& error) {
         drawNothing(error.message());
     }

@@ -54,6 +54,7 @@ private:
     void openFromPositions();
     void recompute(const std::function<void()>& opening);
     void computePath();
+    void drawOnPicture(const std::function<void()>& step);
     void showUncomputedPath(const QString& reason);
     QWidget* clientArea() const;
     int scrollBoxClientWidth(int pictureHeight) const;
