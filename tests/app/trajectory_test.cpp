@@ -315,6 +315,11 @@ struct UnreadableParameterCase {
     bool forceShown;
 };
 
+void PrintTo(const UnreadableParameterCase& c, std::ostream* os)
+{
+    *os << c.field << (c.click ? " then a click" : " then a typed length");
+}
+
 class UnreadableParameterTest : public TrajectoryTest,
                                 public ::testing::WithParamInterface<UnreadableParameterCase> {};
 
