@@ -26,7 +26,7 @@ public:
     explicit FieldReader(QString obliczenie) : obliczenie_(std::move(obliczenie)) {}
 
     double operator()(const QString& text, const QString& caption,
-                      const QString& advice = QStringLiteral("Wpisz w nie liczbę.")) const
+                      const QString& advice = design::PoradaWpiszLiczbe) const
     {
         try {
             return design::TekstNaLiczbe(text);

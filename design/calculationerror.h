@@ -30,13 +30,15 @@ auto WZakresieObliczen(const QString& obliczenie, const QString& coSprawdzic, Ca
     }
 }
 
+// The advice for a field the user types into.
+inline const QString PoradaWpiszLiczbe = QStringLiteral("Wpisz w nie liczbę.");
+
 // A field that a calculation needs holds no number. The field is named by its
 // caption (without the closing colon), in the calculation's words, with the
 // advice that fits the field: a typed field is corrected by typing, a field
 // the program fills is corrected where its value comes from.
 inline CalculationError PoleBezLiczby(const QString& obliczenie, const QString& podpisPola,
-                                      const QString& tekst,
-                                      const QString& porada = QStringLiteral("Wpisz w nie liczbę."))
+                                      const QString& tekst, const QString& porada = PoradaWpiszLiczbe)
 {
     QString pole = podpisPola.trimmed();
     while (pole.endsWith(u':'))
