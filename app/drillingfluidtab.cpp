@@ -187,7 +187,15 @@ void DrillingFluidTab::But_Szczel_ObliczClick()
     }
     QStringList cells;
     try {
-        cells = obliczPunkt();
+        // The borehole may have changed since layer 1 was entered (a new pipe
+        // rewrites it): a layer 1 that no longer reaches above the crown is
+        // refused as the layer editor refuses it, and nothing is written.
+        const double Do = TekstNaLiczbe(forms_.daneWyj.LE_SredOtworuWiert->text()) / 1000;
+        if (const auto odmowa = design::OdmowaWarstwy1(design_.pluczka.H1, Do)) {
+            dialogs_.message(*odmowa);
+            return;
+        }
+        cells = obliczPunkt(Do);
     } catch (const platform::Error&) {
         // Whatever went wrong (a text that is no number, a friction angle or a
         // modulus of 0, an undefined power), the user's remedy is the same.
@@ -199,12 +207,11 @@ void DrillingFluidTab::But_Szczel_ObliczClick()
         s.Tab_S->setCell(column, row, cells[column - 1]);
 }
 
-QStringList DrillingFluidTab::obliczPunkt()
+QStringList DrillingFluidTab::obliczPunkt(double Do)
 {
     auto& s = forms_.szczelin;
     const design::WarstwyPluczki& warstwy = design_.pluczka;
-    double& Do = design_.instalacja.Do;
-    Do = TekstNaLiczbe(forms_.daneWyj.LE_SredOtworuWiert->text()) / 1000;
+    design_.instalacja.Do = Do;
     const double hw = TekstNaLiczbe(s.LE_HwodyGrunt->text());
     // Off a watercourse the water column field is disabled and not read.
     const double hc = s.LE_HCieku->isEnabled() ? TekstNaLiczbe(s.LE_HCieku->text()) : 0;

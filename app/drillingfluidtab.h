@@ -37,7 +37,7 @@ private:
     void showLayer(int warstwa, int grunt);
     // The texts of grid columns 1 to 13 for the point's inputs; raises on any
     // text that is no number and on any undefined step.
-    QStringList obliczPunkt();
+    QStringList obliczPunkt(double Do);
     void rebuildPointList();
 
     Forms& forms_;

@@ -6,14 +6,44 @@
 #include "design/silainstalacyjna.h"
 #include "design/tekstnaliczbe.h"
 #include "design/wyboczenieinstalacyjne.h"
+#include "platform/errors.h"
 #include "platform/numbers.h"
 #include "platform/widgets/colors.h"
 
-using design::TekstNaLiczbe;
+#include <QLabel>
+
+#include <utility>
 
 namespace {
 const QString kTwoDecimals = QStringLiteral("0.00");
-}
+
+// Reads the numbers a calculation needs. A text that is no number is
+// reported in the calculation's words and names the field by its caption,
+// so the status line says which field to mend; a field the program fills
+// itself comes with the advice of where its value comes from.
+class FieldReader {
+public:
+    explicit FieldReader(QString obliczenie) : obliczenie_(std::move(obliczenie)) {}
+
+    double operator()(const QString& text, const QString& caption,
+                      const QString& advice = design::PoradaWpiszLiczbe) const
+    {
+        try {
+            return design::TekstNaLiczbe(text);
+        } catch (const platform::ConversionError&) {
+            throw design::PoleBezLiczby(obliczenie_, caption, text, advice);
+        }
+    }
+
+    double operator()(const platform::LabeledEdit* field) const
+    {
+        return (*this)(field->text(), field->labelText());
+    }
+
+private:
+    QString obliczenie_;
+};
+} // namespace
 
 InstallationChecks::InstallationChecks(Forms& forms, design::Design& design) : forms_(forms), design_(design)
 {
@@ -26,29 +56,41 @@ void InstallationChecks::ObliczSileInst()
     auto& inst = design_.instalacja;
     auto& traj = design_.trajektoria;
 
+    // A path that could not be computed leaves nothing to compute a force for.
+    if (!traj.Blad.isEmpty())
+        throw design::CalculationError(traj.Blad);
+
+    const FieldReader liczba(design::NazwaSilyInstalacyjnej);
     design::DaneSilyInstalacyjnej dane;
     dane.Metoda = f.RB_PRCI->isChecked() ? design::MetodaSily::PRCI : design::MetodaSily::ASTM;
     dane.IndeksKlasy = f.CombBox_Klasa->currentIndex();
     dane.SDR = inst.SDR;
-    dane.ModulE12h = TekstNaLiczbe(f.LE_ModulE12h->text());
-    dane.GrubPlaszcza = f.Edit_GrubPlaszcza->isEnabled() ? TekstNaLiczbe(f.Edit_GrubPlaszcza->text()) : 0;
-    dane.Srednica = TekstNaLiczbe(f.CombBox_Srednica->text());
-    dane.WytrzNaRozc = TekstNaLiczbe(f.Edit_WytrzNaRozc->text());
-    dane.WspBezpRozc = TekstNaLiczbe(f.Edit_WspBezpRozc->text());
-    dane.WspolCzasu = TekstNaLiczbe(f.Edit_WspolCzasu->text());
-    dane.WspolTemp = TekstNaLiczbe(f.Edit_WspolTemp->text());
-    dane.GestoscPE = TekstNaLiczbe(f.LE_GestoscPE100->text());
-    dane.CiezarPluczki = TekstNaLiczbe(f.LE_Ciezar_ObjPluczki->text());
+    dane.ModulE12h = liczba(f.LE_ModulE12h);
+    dane.GrubPlaszcza = f.Edit_GrubPlaszcza->isEnabled()
+                            ? liczba(f.Edit_GrubPlaszcza->text(), f.Lab_GrubPlaszcza->text())
+                            : 0;
+    dane.Srednica = liczba(f.CombBox_Srednica->text(), f.Lab_Srednica->text(),
+                           QStringLiteral("Wybierz średnicę rury z listy."));
+    dane.WytrzNaRozc = liczba(f.Edit_WytrzNaRozc->text(), f.Lab_WytrzNaRozc->text());
+    dane.WspBezpRozc = liczba(f.Edit_WspBezpRozc->text(), f.Lab_WspBezpRozc->text());
+    dane.WspolCzasu = liczba(f.Edit_WspolCzasu->text(), f.Lab_WspolCzasu->text(),
+                             QStringLiteral("Wybierz czas rozciągania z listy."));
+    dane.WspolTemp = liczba(f.Edit_WspolTemp->text(), f.Lab_WspolTemp->text(),
+                            QStringLiteral("Wybierz temperaturę rury z listy."));
+    dane.GestoscPE = liczba(f.LE_GestoscPE100);
+    dane.CiezarPluczki = liczba(f.LE_Ciezar_ObjPluczki);
     dane.Balastowanie = f.CombBox_Balastowanie->currentIndex();
     dane.CieczBalast = f.CombBoxCieczBalast->currentIndex();
     if (dane.Metoda == design::MetodaSily::ASTM) {
-        dane.WspTarciaTerenu = TekstNaLiczbe(f.LE_WspTarciaTerenu->text());
-        dane.WspTarcia = TekstNaLiczbe(f.LE_WspTarcia->text());
-        dane.DodatkowaDlug = TekstNaLiczbe(f.LE_DodatkowaDlug->text());
-        dane.SilaTarciaCH = TekstNaLiczbe(f.TarcieodCH->text());
+        dane.WspTarciaTerenu = liczba(f.LE_WspTarciaTerenu);
+        dane.WspTarcia = liczba(f.LE_WspTarcia);
+        dane.DodatkowaDlug = liczba(f.LE_DodatkowaDlug);
+        dane.SilaTarciaCH =
+            liczba(f.TarcieodCH->text(), f.TarcieodCH->labelText(),
+                   QStringLiteral("Sprawdź średnicę otworu wiertniczego i ciśnienie hydrokinetyczne."));
     } else {
-        dane.WspTarcia = TekstNaLiczbe(f.LE_WspTarcia->text());
-        dane.OporPluczki = TekstNaLiczbe(f.LE_OporPluczki->text());
+        dane.WspTarcia = liczba(f.LE_WspTarcia);
+        dane.OporPluczki = liczba(f.LE_OporPluczki);
     }
     dane.L1 = traj.L1;
     dane.L2 = traj.L2;
@@ -96,12 +138,13 @@ void InstallationChecks::ObliczWybInst()
     auto& t = forms_.trajektoria;
     auto& inst = design_.instalacja;
 
+    const FieldReader liczba(design::NazwaWyboczeniaInstalacyjnego);
     design::DaneWyboczeniaInstalacyjnego dane;
     dane.Hmax = design_.trajektoria.Hmax;
-    dane.hw = TekstNaLiczbe(f.LE_WodaGruntInstalacja->text());
-    dane.CiezarPluczki = TekstNaLiczbe(f.LE_Ciezar_ObjPluczki->text());
-    dane.CisnHydroKinet = TekstNaLiczbe(f.LE_CisnHydroKinet->text());
-    dane.MinWspBezpWybInst = TekstNaLiczbe(t.LE_MinWspBWybInst->text());
+    dane.hw = liczba(f.LE_WodaGruntInstalacja);
+    dane.CiezarPluczki = liczba(f.LE_Ciezar_ObjPluczki);
+    dane.CisnHydroKinet = liczba(f.LE_CisnHydroKinet);
+    dane.MinWspBezpWybInst = liczba(t.LE_MinWspBWybInst);
     dane.IndeksKlasy = f.CombBox_Klasa->currentIndex();
     dane.SDR = inst.SDR;
     dane.Balastowanie = f.CombBox_Balastowanie->currentIndex();
@@ -139,8 +182,7 @@ void InstallationChecks::runForTrajectory()
     try {
         ObliczSileInst();
     } catch (const design::CalculationError& error) {
-        clearForceResults();
-        clearBucklingResults();
+        clearResults();
         t.LE_Traj_Status->setText(error.message());
         return;
     }
@@ -150,6 +192,12 @@ void InstallationChecks::runForTrajectory()
         clearBucklingResults();
         t.LE_Traj_Status->setText(error.message());
     }
+}
+
+void InstallationChecks::clearResults()
+{
+    clearForceResults();
+    clearBucklingResults();
 }
 
 void InstallationChecks::clearForceResults()

@@ -2,7 +2,9 @@
 // The installation force and the installation-buckling check as the window
 // runs them: read the parameters and the bore path, compute, write the
 // results, the warnings and the colours of the trajectory tab. The bore-path
-// recomputation and the report run both, always the force first.
+// recomputation and the report run both, always the force first. A field that
+// holds no number, like a formula that is undefined, raises a
+// design::CalculationError naming what to mend.
 
 struct Forms;
 namespace design {
@@ -21,6 +23,10 @@ public:
     // result fields (for the force, the buckling's too) are left empty rather
     // than showing numbers of an earlier design.
     void runForTrajectory();
+
+    // Empties every result field of both checks: for a path that could not
+    // be computed there is nothing to show.
+    void clearResults();
 
 private:
     void clearForceResults();

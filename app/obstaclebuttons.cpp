@@ -7,10 +7,12 @@
 #include "design/tekstnaliczbe.h"
 #include "platform/events.h"
 
+#include <utility>
+
 using design::TekstNaLiczbe;
 
-ObstacleButtons::ObstacleButtons(Forms& forms, design::Design& design, QObject* parent)
-    : QObject(parent), forms_(forms), design_(design)
+ObstacleButtons::ObstacleButtons(Forms& forms, design::Design& design, PictureStep onPicture, QObject* parent)
+    : QObject(parent), forms_(forms), design_(design), onPicture_(std::move(onPicture))
 {
     auto& t = forms_.trajektoria;
     platform::bindClick(t.B_WprowadzPrzeszk, this, [this] { B_WprowadzPrzeszkClick(); });
@@ -26,9 +28,11 @@ void ObstacleButtons::B_WprowadzPrzeszkClick()
     design::DodajPrzeszkode(design_.przeszkody, glebokosc, odleglosc);
     if (!design::JestRysunek(design_.uklad))
         return;
-    const design::UkladWspolrzednych w(design_.trajektoria, design_.uklad);
-    design::RysujKrzyz(t.Image1->canvas(), w.KolumnaPrzeszkody(odleglosc), w.WierszPrzeszkody(glebokosc),
-                       design::KolorPrzeszkody);
+    onPicture_([&] {
+        const design::UkladWspolrzednych w(design_.trajektoria, design_.uklad);
+        design::RysujKrzyz(t.Image1->canvas(), w.KolumnaPrzeszkody(odleglosc), w.WierszPrzeszkody(glebokosc),
+                           design::KolorPrzeszkody);
+    });
 }
 
 void ObstacleButtons::B_UsunPrzeszkClick()
@@ -37,11 +41,13 @@ void ObstacleButtons::B_UsunPrzeszkClick()
         return;
     auto& t = forms_.trajektoria;
     auto& lista = design_.przeszkody.lista;
-    const design::UkladWspolrzednych w(design_.trajektoria, design_.uklad);
-    for (const int i : design::UsunPrzeszkody(lista, t.TrackBar1->position(), w)) {
-        design::RysujKrzyz(t.Image1->canvas(), w.KolumnaPrzeszkody(lista[i][design::Odleglosc]),
-                           w.WierszPrzeszkody(lista[i][design::Glebokosc]), design::KolorTla);
-    }
+    onPicture_([&] {
+        const design::UkladWspolrzednych w(design_.trajektoria, design_.uklad);
+        for (const int i : design::UsunPrzeszkody(lista, t.TrackBar1->position(), w)) {
+            design::RysujKrzyz(t.Image1->canvas(), w.KolumnaPrzeszkody(lista[i][design::Odleglosc]),
+                               w.WierszPrzeszkody(lista[i][design::Glebokosc]), design::KolorTla);
+        }
+    });
 }
 
 void ObstacleButtons::B_NastepnaPrzeszClick()

@@ -7,6 +7,8 @@
 
 #include <QObject>
 
+#include <functional>
+
 struct Forms;
 namespace design {
 struct Design;
@@ -16,7 +18,11 @@ class ObstacleButtons : public QObject {
     Q_OBJECT
 
 public:
-    ObstacleButtons(Forms& forms, design::Design& design, QObject* parent);
+    // Runs a step that paints on the present picture; a step that cannot
+    // place what it paints leaves no picture and says why.
+    using PictureStep = std::function<void(const std::function<void()>&)>;
+
+    ObstacleButtons(Forms& forms, design::Design& design, PictureStep onPicture, QObject* parent);
 
     void B_WprowadzPrzeszkClick();
     void B_UsunPrzeszkClick();
@@ -25,4 +31,5 @@ public:
 private:
     Forms& forms_;
     design::Design& design_;
+    PictureStep onPicture_;
 };

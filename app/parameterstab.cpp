@@ -6,8 +6,11 @@
 #include "design/parametry.h"
 #include "design/tekstnaliczbe.h"
 #include "platform/dialogs.h"
+#include "platform/errors.h"
 #include "platform/events.h"
 #include "platform/numbers.h"
+
+#include <exception>
 
 using design::TekstNaLiczbe;
 using platform::formatNumber;
@@ -35,6 +38,19 @@ void ParametersTab::bindEvents()
 }
 
 void ParametersTab::ObliczSTodCH()
+{
+    // The friction force shown belongs to the diameters and the pressure on
+    // screen or is not shown at all: whatever stops the calculation (a text
+    // that is no number, values beyond the range of numbers) empties it.
+    try {
+        obliczTarcieCH();
+    } catch (const platform::Error&) {
+        forms_.daneWyj.TarcieodCH->clear();
+        throw;
+    }
+}
+
+void ParametersTab::obliczTarcieCH()
 {
     auto& f = forms_.daneWyj;
     const double d = TekstNaLiczbe(f.CombBox_Srednica->text());
@@ -71,7 +87,15 @@ void ParametersTab::WyborSrednicy()
     p.DzEkspl = TekstNaLiczbe(f.CombBox_Srednica->text()) / 1000;
     design_.instalacja.Do = p.DzEkspl * 1.5;
     f.LE_SredOtworuWiert->setText(formatNumber(design_.instalacja.Do * 1000, QStringLiteral("0")));
-    ObliczSTodCH();
+    // The cover layers are reset for the new pipe even when the friction
+    // force cannot be computed, so that no layer of the old pipe stays beside
+    // the new diameter; the friction's error is reported afterwards.
+    std::exception_ptr tarcie;
+    try {
+        ObliczSTodCH();
+    } catch (const platform::Error&) {
+        tarcie = std::current_exception();
+    }
 
     p.Hr = TekstNaLiczbe(w.LE_HwybEkspl->text());
     p.Hprzykr = p.Hr - p.DzEkspl * 0.5;
@@ -102,6 +126,8 @@ void ParametersTab::WyborSrednicy()
 
     f.Edit_GrubPlaszcza->setText(
         formatNumber(TekstNaLiczbe(f.Edit_GrubPlaszcza->text()), QStringLiteral("0.0")));
+    if (tarcie)
+        std::rethrow_exception(tarcie);
 }
 
 void ParametersTab::PlaszczEnabled()

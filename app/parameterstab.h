@@ -30,6 +30,7 @@ public:
     void CB_balastChange();
 
 private:
+    void obliczTarcieCH();
     void bindEvents();
     void setMethodInputs(bool prci);
 

@@ -49,8 +49,11 @@ void TrackBarReadout::PrzywrocSuwak()
     const bool wasCleared = t.E_ZaglPrzeszkody->text().isEmpty();
     const design::UkladWspolrzednych w(design_.trajektoria, design_.uklad);
     if (const auto strona = design::StronaZOpisu(t.L_OdlgOpis->text())) {
+        // A readout emptied by a layout without a picture still stands for
+        // the distance it showed last, which clear() kept.
         const QString odleglosc = t.E_odlgPokaz->text();
-        odczyt.OdlegloscKursora = odleglosc.isEmpty() ? 0 : design::TekstNaLiczbe(odleglosc);
+        if (!odleglosc.isEmpty())
+            odczyt.OdlegloscKursora = design::TekstNaLiczbe(odleglosc);
         // Each position that differs from the bar's runs the readout.
         t.TrackBar1->setPosition(design::PozycjaDlaOdleglosci(*strona, odczyt.OdlegloscKursora, w));
         t.TrackBar1->setPosition(design::PozycjaWGranicach(*strona, t.TrackBar1->position(), w));
@@ -66,6 +69,11 @@ void TrackBarReadout::PrzywrocSuwak()
 void TrackBarReadout::clear()
 {
     auto& t = forms_.trajektoria;
+    // The cursor keeps its distance through the blank layout: the distance
+    // shown under an end caption is kept for the next picture.
+    const QString odleglosc = t.E_odlgPokaz->text();
+    if (design::StronaZOpisu(t.L_OdlgOpis->text()) && !odleglosc.isEmpty())
+        design_.odczyt.OdlegloscKursora = design::TekstNaLiczbe(odleglosc);
     for (platform::Edit* field : {t.E_odlgPokaz, t.E_ZaglOsiPrzew, t.E_ZaglPrzeszkody})
         field->clear();
     auto& odczyt = design_.odczyt;

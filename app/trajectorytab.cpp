@@ -4,6 +4,7 @@
 #include "app/installationchecks.h"
 #include "app/obstaclebuttons.h"
 #include "app/trackbarreadout.h"
+#include "design/calculationerror.h"
 #include "design/design.h"
 #include "design/rysunektrajektorii.h"
 #include "design/tekstnaliczbe.h"
@@ -44,7 +45,8 @@ TrajectoryTab::TrajectoryTab(Forms& forms, design::Design& design, InstallationC
     : QObject(parent), forms_(forms), design_(design), checks_(checks),
       readout_(new TrackBarReadout(forms, design, this))
 {
-    new ObstacleButtons(forms, design, this);
+    new ObstacleButtons(
+        forms, design, [this](const std::function<void()>& step) { drawOnPicture(step); }, this);
     bindEvents();
 }
 
@@ -96,9 +98,20 @@ void TrajectoryTab::clampAngle(platform::LabeledEdit* field, platform::UpDown* u
 
 void TrajectoryTab::RysujTraj()
 {
+    recompute([this] { openFromTexts(); });
+}
+
+void TrajectoryTab::RysujTraj_Click()
+{
+    recompute([this] { openFromPositions(); });
+}
+
+// The typed texts are the source: the up-downs follow them, the lengths are
+// reformatted and the angles clamped.
+void TrajectoryTab::openFromTexts()
+{
     auto& t = forms_.trajektoria;
     auto& s = design_.sprzezenie;
-    PrzywrocKolory();
     t.UD_Traj_Hwe->setPosition(design::PozycjaGlebokosci(TekstNaLiczbe(t.LE_Traj_Hwe->text())));
     t.UD_Traj_Hwy->setPosition(design::PozycjaGlebokosci(TekstNaLiczbe(t.LE_Traj_Hwy->text())));
     if (t.CB_PolaczH->isChecked())
@@ -110,14 +123,14 @@ void TrajectoryTab::RysujTraj()
     clampAngle(t.LE_Traj_beta, t.UD_Traj_KatWy);
     if (t.CB_PolaczK->isChecked())
         s.RoznicaPozKat = t.UD_Traj_KatWe->position() - t.UD_Traj_KatWy->position();
-    recompute();
 }
 
-void TrajectoryTab::RysujTraj_Click()
+// The up-down positions are the source: the coupled pairs follow the member
+// that moved last, and the four texts are rewritten from the positions.
+void TrajectoryTab::openFromPositions()
 {
     auto& t = forms_.trajektoria;
     const auto& s = design_.sprzezenie;
-    PrzywrocKolory();
     if (t.CB_PolaczH->isChecked())
         couple(t.UD_Traj_Hwe, t.UD_Traj_Hwy, s.ZmianaHwe, s.ZmianaHwy, s.RoznicaPozH);
     if (t.CB_PolaczK->isChecked())
@@ -126,13 +139,49 @@ void TrajectoryTab::RysujTraj_Click()
     t.LE_Traj_Hwy->setText(formatNumber(design::GlebokoscZPozycji(t.UD_Traj_Hwy->position()), kOneDecimal));
     t.LE_Traj_alfa->setText(formatNumber(design::KatZPozycji(t.UD_Traj_KatWe->position()), kOneDecimal));
     t.LE_Traj_beta->setText(formatNumber(design::KatZPozycji(t.UD_Traj_KatWy->position()), kOneDecimal));
-    recompute();
 }
 
-void TrajectoryTab::recompute()
+// Each stage either shows results that belong to the inputs on screen or
+// shows none: a path that cannot be computed empties every result with its
+// reason on the status line, the checks empty their own results, and a
+// picture that cannot be drawn leaves the drawing blank. A text that is no
+// number in a trajectory field stops everything before any result changes.
+void TrajectoryTab::recompute(const std::function<void()>& opening)
+{
+    PrzywrocKolory();
+    try {
+        design::WZakresieTrajektorii(forms_.daneWyj.RB_PRCI->isChecked(), [&] {
+            opening();
+            computePath();
+        });
+    } catch (const design::CalculationError& error) {
+        showUncomputedPath(error.message());
+        return;
+    }
+    checks_.runForTrajectory();
+    drawOnPicture([this] {
+        RysujSciezke();
+        PrzywrocSuwak();
+    });
+}
+
+// A picture that would place a point beyond the range of numbers (an obstacle
+// stored absurdly far away or deep) is not drawn: the drawing stays blank and
+// the status line says what to check, once, instead of an error box at every
+// redraw.
+void TrajectoryTab::drawOnPicture(const std::function<void()>& step)
+{
+    try {
+        design::WZakresieObliczen(QStringLiteral("Rysunek trajektorii"),
+                                  QStringLiteral("Sprawdź odległości i zagłębienia przeszkód."), step);
+    } catch (const design::CalculationError& error) {
+        drawNothing(error.message());
+    }
+}
+
+void TrajectoryTab::computePath()
 {
     auto& t = forms_.trajektoria;
-    auto& traj = design_.trajektoria;
     auto& uklad = design_.uklad;
     uklad.MargBoczny = 42;
     uklad.MargGorny = 25;
@@ -151,6 +200,8 @@ void TrajectoryTab::recompute()
     dane.L5 = TekstNaLiczbe(t.LE_prostyL5->text());
 
     const design::WynikTrajektorii wynik = design::ObliczTrajektorie(dane);
+    design::Trajektoria& traj = design_.trajektoria;
+    traj = design::Trajektoria{};
     traj.MinR = dane.MinR;
     traj.HC = dane.HC;
     traj.HD = dane.HD;
@@ -184,11 +235,20 @@ void TrajectoryTab::recompute()
     if (wynik.ZolteL3)
         t.LE_Traj_L3->setColor(platform::colors::warning);
     t.LE_Traj_Status->setText(wynik.Status);
+}
 
-    checks_.runForTrajectory();
-
-    RysujSciezke();
-    PrzywrocSuwak();
+// A path the numbers cannot hold: its reason on the status line, and no
+// length, radius, force, buckling result, picture or readout of any path.
+void TrajectoryTab::showUncomputedPath(const QString& reason)
+{
+    auto& t = forms_.trajektoria;
+    design_.trajektoria = design::Trajektoria{};
+    design_.trajektoria.Blad = reason;
+    for (platform::Edit* result : {t.LE_Traj_L2, t.LE_Traj_Rwe, t.LE_Traj_L4, t.LE_Traj_Rwy, t.LE_Traj_L3})
+        result->clear();
+    checks_.clearResults();
+    t.LE_Traj_Status->setText(reason);
+    drawNothing(std::nullopt);
 }
 
 // The main window's client area: the window without its menu bar.
@@ -223,7 +283,7 @@ void TrajectoryTab::RysujSciezke()
     // that leaves gives the final scale.
     const design::Skalowanie rough = design::ObliczSkale(client.width() - 9, traj, uklad);
     if (rough.Brak != design::BrakRysunku::Zaden) {
-        drawNothing(rough.Brak);
+        drawNothing(refusal(rough.Brak));
         return;
     }
     const int height = design::WysokoscRysunku(rough.Skala, traj, uklad);
@@ -232,7 +292,7 @@ void TrajectoryTab::RysujSciezke()
     const int W = t.Image1->width();
     const design::Skalowanie exact = design::ObliczSkale(W, traj, uklad);
     if (exact.Brak != design::BrakRysunku::Zaden) {
-        drawNothing(exact.Brak);
+        drawNothing(refusal(exact.Brak));
         return;
     }
     uklad.Skala = exact.Skala;
@@ -258,18 +318,26 @@ void TrajectoryTab::RysujSciezke()
     t.Image_Kreska->show();
 }
 
+// What the status line says about a layout the scale refused. A window too
+// narrow for any picture says nothing about the path.
+std::optional<QString> TrajectoryTab::refusal(design::BrakRysunku reason) const
+{
+    if (reason != design::BrakRysunku::Trajektoria)
+        return std::nullopt;
+    return design::KomunikatBrakuRysunku(design_.trajektoria);
+}
+
 // A layout without a picture: a blank drawing, no cursor line, an empty
-// readout, and for a path that cannot be drawn the reason on the status line.
-// A window too narrow for any picture says nothing about the path.
-void TrajectoryTab::drawNothing(design::BrakRysunku reason)
+// readout, and the reason on the status line when there is one to give.
+void TrajectoryTab::drawNothing(const std::optional<QString>& reason)
 {
     auto& t = forms_.trajektoria;
     design_.uklad.Skala = 0;
     t.Image1->clear();
     t.Image_Kreska->hide();
     readout_->clear();
-    if (reason == design::BrakRysunku::Trajektoria)
-        t.LE_Traj_Status->setText(design::KomunikatBrakRysunku);
+    if (reason)
+        t.LE_Traj_Status->setText(*reason);
 }
 
 void TrajectoryTab::PrzywrocSuwak()

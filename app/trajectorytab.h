@@ -8,6 +8,10 @@
 // belong to the tab and are built with it.
 
 #include <QObject>
+#include <QString>
+
+#include <functional>
+#include <optional>
 
 struct Forms;
 class InstallationChecks;
@@ -46,10 +50,16 @@ public:
 private:
     void bindEvents();
     void clampAngle(platform::LabeledEdit* field, platform::UpDown* upDown);
-    void recompute();
+    void openFromTexts();
+    void openFromPositions();
+    void recompute(const std::function<void()>& opening);
+    void computePath();
+    void drawOnPicture(const std::function<void()>& step);
+    void showUncomputedPath(const QString& reason);
     QWidget* clientArea() const;
     int scrollBoxClientWidth(int pictureHeight) const;
-    void drawNothing(design::BrakRysunku reason);
+    std::optional<QString> refusal(design::BrakRysunku reason) const;
+    void drawNothing(const std::optional<QString>& reason);
 
     Forms& forms_;
     design::Design& design_;

@@ -6,6 +6,8 @@
 
 #include "platform/errors.h"
 
+#include <QString>
+
 namespace design {
 
 class CalculationError : public platform::Error {
@@ -26,6 +28,25 @@ auto WZakresieObliczen(const QString& obliczenie, const QString& coSprawdzic, Ca
         throw CalculationError(QStringLiteral("%1: dane prowadzą do wartości spoza zakresu obliczeń (%2). %3")
                                    .arg(obliczenie, error.message(), coSprawdzic));
     }
+}
+
+// The advice for a field the user types into.
+inline const QString PoradaWpiszLiczbe = QStringLiteral("Wpisz w nie liczbę.");
+
+// A field that a calculation needs holds no number. The field is named by its
+// caption (without the closing colon), in the calculation's words, with the
+// advice that fits the field: a typed field is corrected by typing, a field
+// the program fills is corrected where its value comes from.
+inline CalculationError PoleBezLiczby(const QString& obliczenie, const QString& podpisPola,
+                                      const QString& tekst, const QString& porada = PoradaWpiszLiczbe)
+{
+    QString pole = podpisPola.trimmed();
+    while (pole.endsWith(u':'))
+        pole.chop(1);
+    const QString stan = tekst.trimmed().isEmpty() ? QStringLiteral("jest puste")
+                                                   : QStringLiteral("nie zawiera liczby („%1”)").arg(tekst);
+    return CalculationError(
+        QStringLiteral("%1: pole „%2” %3. %4").arg(obliczenie, pole.trimmed(), stan, porada));
 }
 
 } // namespace design

@@ -19,6 +19,9 @@ struct Trajektoria {
     double Alfa = 0, Beta = 0;
     double Rwe = 0, Rwy = 0, MinR = 0;
     double HBA = 0, HCB = 0, HED = 0, HFE = 0;
+    // Why the last recomputation could not compute the path; empty when it
+    // did. Nothing may then be computed from the path's values.
+    QString Blad;
 };
 
 // Which member of each up-down pair moved last, and the frozen differences.

@@ -1,5 +1,6 @@
 #include "design/parametry.h"
 
+#include "design/calculationerror.h"
 #include "platform/errors.h"
 
 #include <array>
@@ -44,8 +45,12 @@ double SDRKlasy(int indeks, double poprzednieSDR)
 
 double SilaTarciaCH(const DaneTarciaCH& d)
 {
-    // 3.14 rather than pi, and an eighth of it, as the published method has it.
-    return platform::checkedFinite((d.Do * d.Do - d.Dz * d.Dz) * (d.CisnHydroKinet * 3.14 * 0.125));
+    return WZakresieObliczen(
+        QStringLiteral("Siła tarcia od ciśnienia hydrokinetycznego"),
+        QStringLiteral("Sprawdź średnicę otworu wiertniczego i ciśnienie hydrokinetyczne."), [&] {
+            // 3.14 rather than pi, and an eighth of it, as the published method has it.
+            return platform::checkedFinite((d.Do * d.Do - d.Dz * d.Dz) * (d.CisnHydroKinet * 3.14 * 0.125));
+        });
 }
 
 } // namespace design

@@ -27,7 +27,9 @@ struct DaneTarciaCH {
     double CisnHydroKinet = 0; // hydrokinetic pressure, kPa
 };
 
-// Friction force of the hydrokinetic pressure on the annulus, kN.
+// Friction force of the hydrokinetic pressure on the annulus, kN. Diameters or
+// a pressure too large for the range of numbers raise a CalculationError that
+// says what to check.
 double SilaTarciaCH(const DaneTarciaCH& dane);
 
 } // namespace design

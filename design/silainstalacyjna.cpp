@@ -24,14 +24,21 @@ constexpr double PodstawaWykladnicza = 2.718282;
 constexpr double StopienNaRadian = 0.01745329;
 constexpr double CiezarWody = 9.81;
 
+// The advice names only what the chosen method lets the user change: the
+// straights BA and FE exist on the 5-segment path alone.
 [[noreturn]] void PromienNiedodatni(const DaneSilyInstalacyjnej& d, bool lukCB)
 {
+    const bool odcinkiProste = d.Metoda == MetodaSily::PRCI;
     const QString tekst = lukCB
                               ? QStringLiteral("Promień odcinka CB musi być większy od zera, a wynosi %1 m. "
-                                               "Zwiększ zagłębienie punktu C lub skróć odcinek BA.")
+                                               "Zwiększ zagłębienie punktu C%2.")
                               : QStringLiteral("Promień odcinka ED musi być większy od zera, a wynosi %1 m. "
-                                               "Zwiększ zagłębienie punktu D lub skróć odcinek FE.");
-    throw CalculationError(tekst.arg(platform::formatNumber(lukCB ? d.Rwe : d.Rwy, QStringLiteral("0.0"))));
+                                               "Zwiększ zagłębienie punktu D%2.");
+    const QString prosty = !odcinkiProste ? QString()
+                           : lukCB        ? QStringLiteral(" lub skróć odcinek BA")
+                                          : QStringLiteral(" lub skróć odcinek FE");
+    throw CalculationError(
+        tekst.arg(platform::formatNumber(lukCB ? d.Rwe : d.Rwy, QStringLiteral("0.0")), prosty));
 }
 
 // Steps up to the allowable force and the weights: the part common to both
@@ -150,11 +157,14 @@ static WynikSilyInstalacyjnej ObliczSileInstBezposrednio(const DaneSilyInstalacy
 
 WynikSilyInstalacyjnej ObliczSileInst(const DaneSilyInstalacyjnej& d)
 {
-    return WZakresieObliczen(
-        QStringLiteral("Siła instalacyjna"),
-        QStringLiteral(
-            "Sprawdź współczynniki tarcia, opór płuczki, długości i kąty trajektorii oraz parametry rury."),
-        [&] { return ObliczSileInstBezposrednio(d); });
+    // Only the inputs the chosen method reads are worth checking.
+    const QString porada =
+        d.Metoda == MetodaSily::PRCI
+            ? QStringLiteral("Sprawdź współczynnik tarcia otworu wiertniczego, jednostkowy opór płuczki, "
+                             "długości i kąty trajektorii oraz parametry rury.")
+            : QStringLiteral("Sprawdź współczynniki tarcia otworu wiertniczego i na powierzchni terenu, "
+                             "dodatkową długość rury, długości i kąty trajektorii oraz parametry rury.");
+    return WZakresieObliczen(NazwaSilyInstalacyjnej, porada, [&] { return ObliczSileInstBezposrednio(d); });
 }
 
 } // namespace design

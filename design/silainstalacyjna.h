@@ -70,6 +70,9 @@ struct SilyPRCI {
     int IteracjeED() const { return static_cast<int>(ZmianyED.size()); }
 };
 
+// How the calculation names itself in its messages.
+inline const QString NazwaSilyInstalacyjnej = QStringLiteral("Siła instalacyjna");
+
 inline const QString KomunikatPromienGiecia =
     QStringLiteral("Promień krzywizny mniejszy od minimalnego promienia gięcia dla rur PE!");
 inline const QString KomunikatSilaInstalacyjna =

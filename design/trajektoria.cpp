@@ -73,6 +73,13 @@ WynikTrajektorii ObliczTrajektorie(const DaneTrajektorii& d)
     return w;
 }
 
+QString PoradaTrajektorii(bool odcinkiProste)
+{
+    return odcinkiProste
+               ? QStringLiteral("Sprawdź odległość FA, odległości FE i BA oraz zagłębienia punktów C i D.")
+               : QStringLiteral("Sprawdź odległość FA oraz zagłębienia punktów C i D.");
+}
+
 int PozycjaGlebokosci(double glebokosc)
 {
     return static_cast<int>(platform::roundHalfEven(glebokosc * 10));

@@ -8,6 +8,8 @@
 // (L1) to the exit point A. D lies HD below the entry level, C lies HC below
 // the exit level. The 3-segment path is the same with L1 = L5 = 0.
 
+#include "design/calculationerror.h"
+
 #include <QString>
 
 #include <optional>
@@ -58,6 +60,19 @@ struct WynikTrajektorii {
 // not fit is computed all the same and only the verdict reports it. A zero
 // angle raises platform::ArithmeticError (the fields never let one through).
 WynikTrajektorii ObliczTrajektorie(const DaneTrajektorii& dane);
+
+// What to check when the bore path's numbers leave the range of numbers;
+// the straights FE and BA are named only where the method lets them be set.
+QString PoradaTrajektorii(bool odcinkiProste);
+
+// Runs the recomputation's own work on the bore path (the up-down positions
+// and the geometry), so that an absurd length or depth reaches the user as
+// the bore path's CalculationError instead of a bare arithmetic error.
+template <typename Calculation> auto WZakresieTrajektorii(bool odcinkiProste, Calculation calculation)
+{
+    return WZakresieObliczen(QStringLiteral("Trajektoria przewiertu"), PoradaTrajektorii(odcinkiProste),
+                             calculation);
+}
 
 // Up-down positions: depths in tenths of a metre, angles in half degrees,
 // both rounded half to even. Only the low 16 bits matter to the up-down.

@@ -57,6 +57,13 @@ Skalowanie ObliczSkale(int szerokosc, const Trajektoria& t, const UkladRysunku& 
     return {skala, BrakRysunku::Zaden};
 }
 
+std::optional<QString> KomunikatBrakuRysunku(const Trajektoria& t)
+{
+    if (!(t.Rwe > 0 && t.Rwy > 0))
+        return std::nullopt;
+    return t.L2 + t.L1 + t.L4 + t.L5 > 0 ? KomunikatZnikomeOdleglosci : KomunikatSumaOdleglosci;
+}
+
 int WysokoscRysunku(double skala, const Trajektoria& t, const UkladRysunku& u)
 {
     return u.MargGorny + Piksel(skala * t.Hmax) + PodDnem;

@@ -14,6 +14,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace design {
 
 // R(x) for a pixel position. Held within a billion pixels either way, so that
@@ -34,9 +36,18 @@ enum class BrakRysunku {
     Trajektoria, // the path cannot be drawn to any sensible scale
 };
 
-inline const QString KomunikatBrakRysunku =
-    QStringLiteral("Nie można narysować trajektorii: suma odległości L1+L2+L4+L5 musi być większa od zera "
-                   "i nie może być znikoma wobec zagłębień i odcinków prostych. Popraw dane trajektorii.");
+inline const QString KomunikatSumaOdleglosci =
+    QStringLiteral("Nie można narysować trajektorii: suma odległości L1+L2+L4+L5 musi być większa od zera. "
+                   "Popraw dane trajektorii.");
+inline const QString KomunikatZnikomeOdleglosci =
+    QStringLiteral("Nie można narysować trajektorii: suma odległości L1+L2+L4+L5 jest znikoma wobec "
+                   "zagłębień i odcinków prostych. Popraw dane trajektorii.");
+
+// Why a path that ObliczSkale refused cannot be drawn, when the drawing is
+// what has to say it. Nothing when an arc's radius is not positive: that is
+// the cause, and the recomputation has already reported it on the status
+// line in its own, more exact words.
+std::optional<QString> KomunikatBrakuRysunku(const Trajektoria& t);
 
 struct Skalowanie {
     double Skala = 0; // pixels per metre; 0 when there is no picture

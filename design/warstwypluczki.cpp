@@ -40,11 +40,8 @@ WynikWarstwyPluczki WprowadzWarstwe(const DaneWarstwyPluczki& d)
     double WarstwyPluczki::*wysokosc = kWysokosci.at(d.Warstwa);
 
     if (d.Warstwa == Warstwa1) {
-        const double promien = d.Do * 0.5;
-        if (d.h <= promien) {
-            w.Odmowa =
-                QStringLiteral("Wysokość warstwy musi być większa od promienia otworu wiertniczego (%1 m)")
-                    .arg(platform::formatNumber(promien, QStringLiteral("0.00")));
+        if (const auto odmowa = OdmowaWarstwy1(d.h, d.Do)) {
+            w.Odmowa = *odmowa;
             return w;
         }
         w.Warstwy.H1 = d.h;
@@ -60,8 +57,23 @@ WynikWarstwyPluczki WprowadzWarstwe(const DaneWarstwyPluczki& d)
             return w;
         }
     }
+    // A height below zero describes no layer; taken, it would only make
+    // every later pressure calculation fail without saying why.
+    if (d.h < 0) {
+        w.Odmowa = OdmowaUjemnejWysokosci;
+        return w;
+    }
     w.Warstwy.*wysokosc = d.h;
     return w;
+}
+
+std::optional<QString> OdmowaWarstwy1(double H1, double Do)
+{
+    const double promien = Do * 0.5;
+    if (H1 > promien)
+        return std::nullopt;
+    return QStringLiteral("Wysokość warstwy musi być większa od promienia otworu wiertniczego (%1 m)")
+        .arg(platform::formatNumber(promien, QStringLiteral("0.00")));
 }
 
 } // namespace design

@@ -9,6 +9,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace design {
 
 // Item indexes of CB_WarstGruntu.
@@ -36,6 +38,16 @@ struct WynikWarstwyPluczki {
     QString Odmowa; // the message of a refused entry; empty when taken
 };
 
+// An upper layer's height below zero is refused with this message.
+inline const QString OdmowaUjemnejWysokosci = QStringLiteral("Wysokość warstwy nie może być ujemna!");
+
 WynikWarstwyPluczki WprowadzWarstwe(const DaneWarstwyPluczki& dane);
+
+// Layer 1 must reach above the borehole's crown: its height from the bore
+// axis must exceed the borehole's radius (Do in metres). The message of a
+// layer 1 that does not; nothing when it does. The layer editor checks the
+// height typed, the pressure calculation the height stored against the
+// borehole diameter of that moment, which may have changed since.
+std::optional<QString> OdmowaWarstwy1(double H1, double Do);
 
 } // namespace design

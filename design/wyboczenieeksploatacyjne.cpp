@@ -5,6 +5,8 @@
 #include "design/tekstnaliczbe.h"
 #include "platform/errors.h"
 
+#include <QStringList>
+
 #include <cmath>
 
 namespace design {
@@ -191,9 +193,18 @@ QString KomunikatWerdyktu(WerdyktEksploatacji werdykt)
 
 WynikWyboczeniaEksploatacyjnego ObliczWybEkspl(const DaneWyboczeniaEksploatacyjnego& d)
 {
+    // Only what the chosen terrain and pipe kind let the user set is named:
+    // the water over a watercourse and the vacuum of a pressure pipe.
+    QStringList wejscia{QStringLiteral("zagłębienie rury"), QStringLiteral("grubości warstw"),
+                        QStringLiteral("poziom wody gruntowej")};
+    if (d.Hz)
+        wejscia << QStringLiteral("wysokość wody w cieku");
+    if (d.Podcisnienie != 0)
+        wejscia << QStringLiteral("podciśnienie");
+    const QString ostatnie = wejscia.takeLast();
     return WZakresieObliczen(
         QStringLiteral("Wyboczenie eksploatacyjne"),
-        QStringLiteral("Sprawdź zagłębienie rury, grubości warstw, poziom wody i podciśnienie."),
+        QStringLiteral("Sprawdź %1 i %2.").arg(wejscia.join(QStringLiteral(", ")), ostatnie),
         [&] { return ObliczWybEksplBezposrednio(d); });
 }
 

@@ -79,7 +79,7 @@ static WynikWyboczeniaInstalacyjnego ObliczWybInstBezposrednio(const DaneWybocze
 WynikWyboczeniaInstalacyjnego ObliczWybInst(const DaneWyboczeniaInstalacyjnego& d)
 {
     return WZakresieObliczen(
-        QStringLiteral("Wyboczenie instalacyjne"),
+        NazwaWyboczeniaInstalacyjnego,
         QStringLiteral(
             "Sprawdź ciężar płuczki, ciśnienie hydrokinetyczne, poziom wody i moduł sprężystości."),
         [&] { return ObliczWybInstBezposrednio(d); });

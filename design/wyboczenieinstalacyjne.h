@@ -21,6 +21,9 @@ struct DaneWyboczeniaInstalacyjnego {
     double DopSilaInst = 0;       // kN, as the installation force left it
 };
 
+// How the check names itself in its messages.
+inline const QString NazwaWyboczeniaInstalacyjnego = QStringLiteral("Wyboczenie instalacyjne");
+
 inline const QString KomunikatWyboczenieInstalacyjne = QStringLiteral(
     "Współczynnik bezpieczeństwa mniejszy od minimalnego! Zastosuj balastowanie lub inną klasę rury.");
 

@@ -192,3 +192,21 @@ TEST_F(DrillingFluidLayersTest, ChoosingASoilAloneChangesNothing)
 }
 
 } // namespace
+
+namespace {
+
+// A negative height, which can reach the field by paste, describes no layer:
+// refused with its own message like the other refused upper layers.
+TEST_F(DrillingFluidLayersTest, NegativeUpperLayerIsRefused)
+{
+    enterLayer(0, 1, QStringLiteral("3"));
+    enterLayer(1, 3, QStringLiteral("1,5"));
+    enterLayer(1, 3, QStringLiteral("-1"));
+    EXPECT_EQ(dialogs.messages(), QStringList{QStringLiteral("Wysokość warstwy nie może być ujemna!")});
+    EXPECT_EQ(text("LE_Hwarstwy"), QStringLiteral("1,5")) << "the previous height";
+    EXPECT_EQ(focused(), QStringLiteral("LE_Hwarstwy"));
+    EXPECT_EQ(layers().H21, 1.5);
+    EXPECT_EQ(text("GB_OdcCA_W2"), QStringLiteral("WARSTWA 2.1  H2.1 = 1,5 m"));
+}
+
+} // namespace

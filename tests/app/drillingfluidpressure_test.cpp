@@ -280,3 +280,49 @@ TEST_F(DrillingFluidPressureTest, RemovingDropsTheLastPoint)
 }
 
 } // namespace
+
+namespace {
+
+// A borehole widened after layer 1 was entered (a new pipe rewrites it) can
+// leave the crown above layer 1: the calculation refuses with the layer
+// editor's own message and writes nothing, rather than computing with a
+// negative cover.
+TEST_F(DrillingFluidPressureTest, ACoverThatNoLongerCoversTheBoreIsRefused)
+{
+    const struct {
+        const char* what;
+        std::initializer_list<std::pair<int, const char*>> layers; // soil item and height
+        const char* borehole;
+        const char* radius;
+    } cases[] = {
+        {"gravel 0,3 m, borehole 1000 mm", {{1, "0,3"}}, "1000", "0,50"},
+        {"clay 0,5 m over sand 3,0 m, borehole 1200 mm", {{9, "0,5"}, {3, "3,0"}}, "1200", "0,60"},
+    };
+    for (const QLocale& locale : {commaLocale(), pointLocale()}) {
+        platform::LocaleOverride scope(locale);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.what);
+            setText("LE_SredOtworuWiert", QStringLiteral("300"));
+            int layer = 0;
+            for (const auto& [soil, height] : c.layers)
+                enterLayer(layer++, soil, typed(height));
+            ASSERT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join('\n').toStdString();
+            setText("LE_OdlOdWejscia", QStringLiteral("10"));
+            setText("LE_HwodyGrunt", QStringLiteral("1"));
+            setText("LE_SredOtworuWiert", QString::fromUtf8(c.borehole));
+            const double Do = window->design().instalacja.Do;
+            const double Hg1 = window->design().przykrycie.Hg1;
+            press("But_Szczel_Oblicz");
+            EXPECT_EQ(dialogs.messages(),
+                      QStringList{QStringLiteral("Wysokość warstwy musi być większa od promienia otworu "
+                                                 "wiertniczego (%1 m)")
+                                      .arg(typed(c.radius))});
+            EXPECT_EQ(row(1), QStringList(13, QString()));
+            EXPECT_EQ(window->design().instalacja.Do, Do) << "nothing written";
+            EXPECT_EQ(window->design().przykrycie.Hg1, Hg1);
+            dialogs.clear();
+        }
+    }
+}
+
+} // namespace

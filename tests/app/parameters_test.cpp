@@ -89,6 +89,41 @@ TEST_F(ParametersTest, DiameterChoiceResetsBoreholeAndCoverLayers)
         EXPECT_FALSE(enabled(soil)) << soil;
 }
 
+// The friction force shown belongs to the diameters and pressure on screen or
+// is not shown: a borehole beyond the range of numbers gets the calculation's
+// own message, a pressure that is no number its conversion message, and the
+// force of the earlier values is emptied either way. A pipe chosen meanwhile
+// still resets the cover layers.
+TEST_F(ParametersTest, AFrictionForceThatCannotBeComputedIsNotShown)
+{
+    const QString overflow = QStringLiteral(
+        "Siła tarcia od ciśnienia hydrokinetycznego: dane prowadzą do wartości spoza zakresu obliczeń "
+        "(Przepełnienie zmiennoprzecinkowe). Sprawdź średnicę otworu wiertniczego i ciśnienie "
+        "hydrokinetyczne.");
+    ASSERT_FALSE(text("TarcieodCH").isEmpty());
+    enter("LE_SredOtworuWiert", QByteArray(200, '9').constData());
+    EXPECT_EQ(dialogs.messages(), QStringList{overflow});
+    EXPECT_TRUE(text("TarcieodCH").isEmpty());
+
+    // The bore-path recomputation then says where the force's input is missing.
+    window->pageControl()->setCurrentIndex(2);
+    EXPECT_EQ(text("LE_Traj_Status"),
+              QStringLiteral("Siła instalacyjna: pole „Siła tarcia od ciśn. hydrokinet. [kN]” jest puste. "
+                             "Sprawdź średnicę otworu wiertniczego i ciśnienie hydrokinetyczne."));
+    EXPECT_TRUE(text("LE_SilaCiagn").isEmpty());
+    window->pageControl()->setCurrentIndex(0);
+
+    enter("LE_SredOtworuWiert", "300");
+    EXPECT_EQ(text("TarcieodCH"), QStringLiteral("1,93"));
+    dialogs.clear();
+    control<platform::Edit>("LE_CisnHydroKinet")->setText(QStringLiteral(","));
+    control<platform::Edit>("LE_Hg2_1")->setText(QStringLiteral("1,00"));
+    choose("CombBox_Srednica", 0);
+    EXPECT_EQ(dialogs.messages(), QStringList{QStringLiteral("\",\" nie jest poprawną liczbą")});
+    EXPECT_TRUE(text("TarcieodCH").isEmpty());
+    EXPECT_EQ(text("LE_Hg2_1"), QStringLiteral("0,00")) << "the cover layers follow the new pipe";
+}
+
 TEST_F(ParametersTest, JacketInputsFollowTheConstruction)
 {
     const char* jacket[] = {"Lab_RodzajPlaszcza", "Lab_GrubPlaszcza", "CombBox_RodzajPlaszcza",

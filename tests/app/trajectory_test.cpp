@@ -300,3 +300,145 @@ TEST_F(TrajectoryTest, AnUndefinedBucklingCheckKeepsTheForce)
 }
 
 } // namespace
+
+namespace {
+
+// A parameter that is no number: the path, its readout and picture follow
+// the new inputs, the check that cannot be computed shows nothing and the
+// status line names the field; whether the path changed by a typed length or
+// an up-down click.
+struct UnreadableParameterCase {
+    const char* field;
+    const char* text;
+    bool click; // the path changes by a click on UD_Traj_Hwe instead of a typed L
+    const char* status;
+    bool forceShown;
+};
+
+void PrintTo(const UnreadableParameterCase& c, std::ostream* os)
+{
+    *os << c.field << (c.click ? " then a click" : " then a typed length");
+}
+
+class UnreadableParameterTest : public TrajectoryTest,
+                                public ::testing::WithParamInterface<UnreadableParameterCase> {};
+
+TEST_P(UnreadableParameterTest, NamesTheFieldAndLeavesNoMixedPath)
+{
+    const UnreadableParameterCase& c = GetParam();
+    for (const QLocale& locale : {QLocale(QLocale::Polish, QLocale::Poland), QLocale(QLocale::English)}) {
+        platform::LocaleOverride scope(locale);
+        SCOPED_TRACE(locale.name().toStdString());
+        const auto shown = [](const char* expected) {
+            return QString::fromUtf8(expected).replace(QLatin1Char(','), platform::decimalSeparator());
+        };
+        enter("LE_Traj_Hwe", "6");
+        enter("LE_Traj_L", "200");
+        const QString original = text(c.field);
+        enter(c.field, c.text);
+        dialogs.clear(); // the field's own formatter may already have refused the text
+        if (c.click)
+            upDown("UD_Traj_Hwe")->click(UpDown::Button::Up);
+        else
+            enter("LE_Traj_L", "300");
+
+        EXPECT_EQ(text("LE_Traj_L3"), shown(c.click ? "108,6" : "209,4"));
+        EXPECT_EQ(text("LE_Traj_Status"), QString::fromUtf8(c.status));
+        EXPECT_EQ(text("LE_SilaCiagn").isEmpty(), !c.forceShown);
+        EXPECT_EQ(text("LE_DopSilaCiagn").isEmpty(), !c.forceShown);
+        for (const char* result : {"LE_MaxCisnInstal", "LE_KrytCisnWybInstal", "LE_WspBezpInst"})
+            EXPECT_TRUE(text(result).isEmpty()) << result;
+        EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join(u'|').toStdString();
+        EXPECT_DOUBLE_EQ(window->design().trajektoria.L, c.click ? 200 : 300)
+            << "the drawn path is the new one";
+        EXPECT_TRUE(control<QWidget>("Image_Kreska")->isVisible());
+
+        control<platform::Edit>(c.field)->setText(original);
+        enter("LE_Traj_L", "200");
+        EXPECT_FALSE(text("LE_WspBezpInst").isEmpty()) << "all results come back with the field mended";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, UnreadableParameterTest,
+    ::testing::Values(
+        UnreadableParameterCase{"LE_GestoscPE100", ",", false,
+                                "Siła instalacyjna: pole „Ciężar objętościowy PE [kN/m3]” nie zawiera liczby "
+                                "(„,”). Wpisz w nie liczbę.",
+                                false},
+        UnreadableParameterCase{"LE_GestoscPE100", ",", true,
+                                "Siła instalacyjna: pole „Ciężar objętościowy PE [kN/m3]” nie zawiera liczby "
+                                "(„,”). Wpisz w nie liczbę.",
+                                false},
+        UnreadableParameterCase{
+            "LE_WodaGruntInstalacja", ",", true,
+            "Wyboczenie instalacyjne: pole „Max. poz. wody gruntowej na etapie instalacji "
+            "[m]” nie zawiera liczby („,”). Wpisz w nie liczbę.",
+            true}));
+
+// A depth of 18 digits overflows the bore path's numbers: its own message,
+// with the advice of the chosen method, and no number of any path beside it.
+TEST_F(TrajectoryTest, AnOverflowingDepthIsExplainedAndLeavesNoResults)
+{
+    const struct {
+        bool prci;
+        const char* advice;
+    } cases[] = {
+        {false, "Sprawdź odległość FA oraz zagłębienia punktów C i D."},
+        {true, "Sprawdź odległość FA, odległości FE i BA oraz zagłębienia punktów C i D."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.prci);
+        control<QRadioButton>(c.prci ? "RB_PRCI" : "RB_ASTM")->setChecked(true);
+        enter("LE_Traj_Hwe", "6");
+        enter("LE_Traj_Hwe", "999999999999999999");
+        EXPECT_EQ(text("LE_Traj_Status"),
+                  QStringLiteral("Trajektoria przewiertu: dane prowadzą do wartości spoza zakresu obliczeń "
+                                 "(Przepełnienie zmiennoprzecinkowe). ") +
+                      QString::fromUtf8(c.advice));
+        EXPECT_TRUE(dialogs.messages().isEmpty()) << "no bare arithmetic error box";
+        for (const char* result :
+             {"LE_Traj_L2", "LE_Traj_L3", "LE_Traj_L4", "LE_Traj_Rwe", "LE_Traj_Rwy", "LE_SilaCiagn",
+              "LE_DopSilaCiagn", "LE_WspBezpInst", "E_odlgPokaz", "E_ZaglOsiPrzew"})
+            EXPECT_TRUE(text(result).isEmpty()) << result;
+        EXPECT_FALSE(control<QWidget>("Image_Kreska")->isVisible());
+
+        enter("LE_Traj_Hwe", "6");
+        EXPECT_FALSE(text("LE_SilaCiagn").isEmpty());
+        EXPECT_TRUE(control<QWidget>("Image_Kreska")->isVisible());
+    }
+}
+
+// A radius that is not positive: the path cannot be drawn, and the status
+// line keeps the force calculation's exact cause with advice that fits the
+// method: the straight FE or BA is named only on the 5-segment path.
+TEST_F(TrajectoryTest, TheExactCauseOfAMissingPictureStaysOnTheStatusLine)
+{
+    const struct {
+        bool prci;
+        const char* L1;
+        const char* L5;
+        const char* HC;
+        const char* HD;
+        const char* status;
+    } cases[] = {
+        {true, "0", "6,1", "1", "0,1",
+         "Promień odcinka ED musi być większy od zera, a wynosi -44,8 m. Zwiększ zagłębienie punktu D lub "
+         "skróć odcinek FE."},
+        {false, "0", "0", "0", "0",
+         "Promień odcinka CB musi być większy od zera, a wynosi 0,0 m. Zwiększ zagłębienie punktu C."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.status);
+        control<QRadioButton>(c.prci ? "RB_PRCI" : "RB_ASTM")->setChecked(true);
+        enter("LE_prostyL1", c.L1);
+        enter("LE_prostyL5", c.L5);
+        enter("LE_Traj_Hwe", c.HC);
+        enter("LE_Traj_Hwy", c.HD);
+        EXPECT_EQ(text("LE_Traj_Status"), QString::fromUtf8(c.status));
+        EXPECT_FALSE(control<QWidget>("Image_Kreska")->isVisible()) << "nothing drawn";
+        EXPECT_TRUE(dialogs.messages().isEmpty());
+    }
+}
+
+} // namespace

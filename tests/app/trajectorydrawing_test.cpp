@@ -21,6 +21,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
+#include <functional>
+
 namespace {
 
 using platform::colors::fromBgr;
@@ -243,7 +245,11 @@ TEST_F(DrawingTest, APathThatCannotBeDrawnIsReportedAndLeavesNoPicture)
 {
     enter("LE_Traj_Hwe", "0");
     enter("LE_Traj_Hwy", "0");
-    EXPECT_EQ(text("LE_Traj_Status"), design::KomunikatBrakRysunku);
+    // No arc has a length, so nothing can be drawn; the status line keeps the
+    // exact cause, with the advice the 3-segment path allows.
+    EXPECT_EQ(text("LE_Traj_Status"),
+              QStringLiteral("Promień odcinka CB musi być większy od zera, a wynosi 0,0 m. "
+                             "Zwiększ zagłębienie punktu C."));
     EXPECT_TRUE(dialogs.messages().isEmpty());
     const QImage picture = image()->picture();
     EXPECT_EQ(picture.pixel(5, 25) & 0xFFFFFF, bialy);
@@ -291,6 +297,99 @@ TEST_F(DrawingTest, ReadoutUsesThePointLocaleToo)
     EXPECT_EQ(text("E_odlgPokaz"), QStringLiteral("45.3 - 154.7"));
     enter("LE_Traj_L", "200");
     EXPECT_EQ(track()->position(), coordinates().b + 1) << "a DC caption leaves the cursor where it is";
+}
+
+} // namespace
+
+namespace {
+
+// Values a project file can hold but no one types (1e308) overflow the
+// picture or the path: the calculation's own message on the status line,
+// not an error box at every redraw.
+TEST_F(DrawingTest, StoredValuesBeyondTheRangeOfNumbersAreExplainedOnce)
+{
+    const QString picture =
+        QStringLiteral("Rysunek trajektorii: dane prowadzą do wartości spoza zakresu obliczeń "
+                       "(Przepełnienie zmiennoprzecinkowe). Sprawdź odległości i zagłębienia "
+                       "przeszkód.");
+    const QString path =
+        QStringLiteral("Trajektoria przewiertu: dane prowadzą do wartości spoza zakresu obliczeń "
+                       "(Przepełnienie zmiennoprzecinkowe). Sprawdź odległość FA oraz zagłębienia "
+                       "punktów C i D.");
+    const struct {
+        const char* what;
+        design::Przeszkoda obstacle;
+        const char* HC;
+        const QString& status;
+    } cases[] = {
+        {"obstacle distance", {1, 1e308, 0, 0}, "6,0", picture},
+        {"obstacle depth", {1e308, 50, 0, 0}, "6,0", picture},
+        {"depth of C", {0, 0, 0, 0}, "1e308", path},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        window->design().przeszkody.lista = {c.obstacle};
+        control<platform::Edit>("LE_Traj_Hwe")->setText(QString::fromUtf8(c.HC));
+        for (int redraw = 0; redraw < 7; ++redraw)
+            resizeWindow(1230 + redraw % 2 * 40, 694);
+        EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join(u'|').toStdString();
+        EXPECT_EQ(text("LE_Traj_Status"), c.status);
+        EXPECT_FALSE(cursorLine()->isVisible());
+        EXPECT_TRUE(text("E_odlgPokaz").isEmpty());
+        track()->setPosition(100);
+        EXPECT_TRUE(dialogs.messages().isEmpty()) << "nothing to read without a picture";
+    }
+
+    // An obstacle typed 309 digits far is stored; the picture it cannot
+    // stand in gives way with the same message, once.
+    window->design().przeszkody.lista = {{0, 0, 0, 0}};
+    enter("LE_Traj_Hwe", "6");
+    ASSERT_TRUE(cursorLine()->isVisible());
+    addObstacle(QByteArray("1" + QByteArray(308, '0')).constData(), "1");
+    leaveButton();
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join(u'|').toStdString();
+    EXPECT_EQ(text("LE_Traj_Status"), picture);
+    EXPECT_FALSE(cursorLine()->isVisible());
+    EXPECT_EQ(window->design().przeszkody.lista.size(), 1u);
+}
+
+// A layout without a picture (the path has no arcs, or the window is too
+// narrow) does not lose the cursor: the next picture puts it back at the
+// distance it showed, on either side.
+TEST_F(DrawingTest, CursorKeepsItsDistanceThroughALayoutWithoutAPicture)
+{
+    // Both depths change before the field is left, so that no picture of a
+    // path with one arc comes between.
+    const auto blankByDepths = [this] {
+        control<platform::Edit>("LE_Traj_Hwe")->setText(QStringLiteral("0"));
+        enter("LE_Traj_Hwy", "0");
+        ASSERT_FALSE(cursorLine()->isVisible());
+        control<platform::Edit>("LE_Traj_Hwe")->setText(QStringLiteral("6"));
+        enter("LE_Traj_Hwy", "6");
+    };
+    const auto blankByNarrowWindow = [this] {
+        resizeWindow(100, 694);
+
+        ASSERT_FALSE(cursorLine()->isVisible());
+        resizeWindow(1230, 694);
+    };
+    for (const auto& blank :
+         {std::function<void()>(blankByDepths), std::function<void()>(blankByNarrowWindow)}) {
+        for (const bool exitSide : {false, true}) {
+            SCOPED_TRACE(exitSide);
+            const int Z = window->design().uklad.ZakresSuwaka;
+            track()->setPosition(exitSide ? Z - 100 : 100);
+            const QString distance = text("E_odlgPokaz");
+            const QString side = caption("L_OdlgOpis");
+            const int position = track()->position();
+            blank();
+            EXPECT_TRUE(cursorLine()->isVisible());
+            EXPECT_EQ(caption("L_OdlgOpis"), side);
+            EXPECT_EQ(text("E_odlgPokaz"), distance);
+            EXPECT_EQ(track()->position(), position);
+        }
+    }
+    EXPECT_TRUE(dialogs.messages().isEmpty());
 }
 
 } // namespace

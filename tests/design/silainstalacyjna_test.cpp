@@ -248,10 +248,19 @@ struct UndefinedCase {
 };
 
 const UndefinedCase undefinedCases[] = {
+    // The 3-segment path has no straight BA to shorten.
     {"astmZeroExitRadius", MetodaSily::ASTM, [](DaneSilyInstalacyjnej& d) { d.Rwe = 0; },
-     "Promień odcinka CB musi być większy od zera"},
+     "Promień odcinka CB musi być większy od zera, a wynosi 0"},
+    {"astmZeroExitRadiusAdvice", MetodaSily::ASTM, [](DaneSilyInstalacyjnej& d) { d.Rwe = 0; },
+     "m. Zwiększ zagłębienie punktu C."},
     {"prciNegativeEntryRadius", MetodaSily::PRCI, [](DaneSilyInstalacyjnej& d) { d.Rwy = -3; },
      "Promień odcinka ED musi być większy od zera"},
+    {"prciNegativeEntryRadiusAdvice", MetodaSily::PRCI, [](DaneSilyInstalacyjnej& d) { d.Rwy = -3; },
+     "Zwiększ zagłębienie punktu D lub skróć odcinek FE."},
+    {"astmOverflowAdvice", MetodaSily::ASTM, [](DaneSilyInstalacyjnej& d) { d.WytrzNaRozc = 1e308; },
+     "Sprawdź współczynniki tarcia otworu wiertniczego i na powierzchni terenu, dodatkową długość rury"},
+    {"prciOverflowAdvice", MetodaSily::PRCI, [](DaneSilyInstalacyjnej& d) { d.WytrzNaRozc = 1e308; },
+     "Sprawdź współczynnik tarcia otworu wiertniczego, jednostkowy opór płuczki"},
     {"zeroTensileSafetyFactor", MetodaSily::ASTM, [](DaneSilyInstalacyjnej& d) { d.WspBezpRozc = 0; },
      "Współczynnik bezpieczeństwa dla rozciągania"},
     {"prciZeroModulus", MetodaSily::PRCI, [](DaneSilyInstalacyjnej& d) { d.ModulE12h = 0; },

@@ -138,14 +138,27 @@ TEST(Layout, PathsThatCannotBeDrawnAreRefusedWithoutAScale)
     znikoma.L1 = 1e-9;
     znikoma.L2 = znikoma.L4 = znikoma.L5 = 0;
     znikoma.HBA = 3;
+    design::Trajektoria wstecz = sciezka(); // a straight stored as a negative length
+    wstecz.L1 = -200;
 
-    for (const design::Trajektoria& t : {plaska, ujemna, znikoma}) {
-        const design::Skalowanie s = design::ObliczSkale(800, t, u);
+    // The drawing speaks only where it is the cause: a radius that is not
+    // positive has been reported by the recomputation in its own words.
+    const struct {
+        const design::Trajektoria& t;
+        std::optional<QString> komunikat;
+    } cases[] = {
+        {plaska, std::nullopt},
+        {ujemna, std::nullopt},
+        {znikoma, design::KomunikatZnikomeOdleglosci},
+        {wstecz, design::KomunikatSumaOdleglosci},
+    };
+    for (const auto& c : cases) {
+        const design::Skalowanie s = design::ObliczSkale(800, c.t, u);
         EXPECT_EQ(s.Brak, design::BrakRysunku::Trajektoria);
         EXPECT_EQ(s.Skala, 0);
-        EXPECT_FALSE(design::JestRysunek(designtest::uklad(t)));
+        EXPECT_FALSE(design::JestRysunek(designtest::uklad(c.t)));
+        EXPECT_EQ(design::KomunikatBrakuRysunku(c.t), c.komunikat);
     }
-    EXPECT_TRUE(design::KomunikatBrakRysunku.startsWith(QStringLiteral("Nie można narysować trajektorii")));
 }
 
 TEST(Layout, AWindowWithoutRoomForTheSegmentsGivesNoPicture)

@@ -98,6 +98,15 @@ TEST(DrillingFluidLayers, UpperLayersNeedTheLayersBelow)
     }
 }
 
+TEST(DrillingFluidLayers, NegativeUpperLayerIsRefusedAndKeepsItsHeight)
+{
+    const WarstwyPluczki z21 = poWpisie(poWpisie({}, 0, 2.0, 9), 1, 1.5, 3);
+    const auto wynik = WprowadzWarstwe(wpis(z21, 1, -1, 3));
+    EXPECT_EQ(wynik.Odmowa, design::OdmowaUjemnejWysokosci);
+    EXPECT_EQ(wynik.Warstwy.H21, 1.5);
+    EXPECT_EQ(wynik.Warstwy.PoprzedniaWys, 1.5);
+}
+
 // The order binds only when a layer is entered: changing the lower layers
 // later leaves the upper ones as they are.
 TEST(DrillingFluidLayers, LaterChangesBelowKeepTheUpperLayers)

@@ -284,4 +284,33 @@ TEST(OperationalBuckling, UndefinedInputIsRefusedWithAReason)
     EXPECT_TRUE(matchesToDigits(ObliczWybEkspl(d).ObcGrunt, 81.92, 2));
 }
 
+// Numbers beyond the range of the calculation are explained with advice that
+// names only what the terrain and the pipe kind let the user set.
+TEST(OperationalBuckling, AnOverflowNamesOnlyWhatCanBeSet)
+{
+    struct Case {
+        double podcisnienie;
+        std::optional<double> Hz;
+        const char* porada;
+    };
+    const Case cases[] = {
+        {0, std::nullopt, "Sprawdź zagłębienie rury, grubości warstw i poziom wody gruntowej."},
+        {0.8, 1.5,
+         "Sprawdź zagłębienie rury, grubości warstw, poziom wody gruntowej, wysokość wody w cieku i "
+         "podciśnienie."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.porada);
+        auto d = domyslne();
+        d.Podcisnienie = c.podcisnienie;
+        d.Hz = c.Hz;
+        d.Hr = d.Hg1 = 1e308;
+        const QString komunikat = designtest::messageOf<design::CalculationError>([&] { ObliczWybEkspl(d); });
+        EXPECT_TRUE(
+            komunikat.startsWith(QStringLiteral("Wyboczenie eksploatacyjne: dane prowadzą do wartości")))
+            << komunikat.toStdString();
+        EXPECT_TRUE(komunikat.endsWith(QString::fromUtf8(c.porada))) << komunikat.toStdString();
+    }
+}
+
 } // namespace
