@@ -48,12 +48,21 @@ struct ZawartoscRaportu {
 
 enum class StylTekstu { Tytul, DaneProjektu, TekstSekcji };
 
+// Where an object stands when the objects above it grew or moved on the way
+// over the pages.
+enum class Przyleganie {
+    ZaPoprzednim,    // below the one before it, pushed down with it
+    ZNastepnym,      // a heading: on the page of the first line or picture of the next object
+    OdPoczatkuStrony // as far below the top of a page as its top lies below its page share's start
+};
+
 struct ObiektTekstowy {
     StylTekstu styl;
     double top;
     double height;
     double lineSpacing; // section texts only; the other styles carry their own
     QString text;
+    Przyleganie przyleganie = Przyleganie::ZaPoprzednim;
 };
 
 enum class StylObrazu { RysunekSekcji, StronaMetodyki };
@@ -64,8 +73,10 @@ struct ObiektObrazu {
     double width;
     double height;
     QString plik; // relative to the run-time folder, e.g. "Rysunki/ciagPlaskiPRCI.jpg"
+    Przyleganie przyleganie = Przyleganie::ZaPoprzednim;
 };
 
+// Split over pages, it heads every continuation with its title row.
 struct TabelaPunktow {
     double top;
     std::vector<QStringList> wiersze; // title row first
