@@ -5,6 +5,7 @@
 // content read from the window goes in, the list of objects comes out, so the
 // positions can be checked without a report.
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -44,6 +45,11 @@ struct ZawartoscRaportu {
     QString M_silainstPRCI, M_silainstASTM, M_inst, M_eksplbcisn, M_eksplcisn, M_szczel;
     // The point grid row by row, its title row first, 14 cells a row.
     std::vector<QStringList> Tab_S;
+    // The verdict of a bore path that cannot exist, which no installation
+    // section may print as computed.
+    std::optional<QString> NiemozliwaTrajektoria;
+    // Points whose rows were computed from other inputs than the window's.
+    QList<int> NieaktualnePunkty;
 };
 
 enum class StylTekstu { Tytul, DaneProjektu, TekstSekcji };
@@ -97,6 +103,9 @@ inline const QString OdmowaWybEkspl = QStringLiteral("Nie obliczono wyboczenia e
                                                      "wygenerować raportu dla wyboczenia eksploatacyjnego!");
 inline const QString OdmowaSzczel = QStringLiteral(
     "Nie wykonano obliczeń krytycznego ciśnienia płuczki! Nie można wygenerować raportu z obliczeń!");
+
+// The drilling-fluid section refused for points whose rows are out of date.
+QString OdmowaNieaktualnychPunktow(const QList<int>& punkty);
 
 UkladRaportu UlozRaport(const ZawartoscRaportu& zawartosc);
 
