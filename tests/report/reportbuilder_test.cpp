@@ -280,7 +280,7 @@ TEST_F(ReportBuilderTest, MissingRunTimeFilesStopWithTheirError)
                             empty.filePath(QStringLiteral("Raport/Raport.fr3"))));
     generateFromMenu();
     ASSERT_EQ(dialogs.messages().size(), 1);
-    EXPECT_TRUE(dialogs.messages()[0].contains(QStringLiteral("ciagPlaskiASTM.jpg")))
+    EXPECT_TRUE(dialogs.messages()[0].endsWith(QStringLiteral("ciagPlaskiASTM.jpg”: nie ma takiego pliku")))
         << dialogs.messages()[0].toStdString();
 }
 
