@@ -13,6 +13,8 @@
 #include "report/zawartoscraportu.h"
 #include "report/zmienneraport.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QWidget>
 
 ReportBuilder::ReportBuilder(QWidget& window, design::Design& design, platform::Dialogs& dialogs,
@@ -27,7 +29,7 @@ ReportBuilder::~ReportBuilder() = default;
 void ReportBuilder::Menu_GenerujRaport()
 {
     if (ZbudujRaport())
-        platform::report::showPreview(*report_, dialogs_, frxPDFExport1(), &window_);
+        platform::report::showPreview(*report_, dialogs_, ustawieniaPdf(), &window_);
 }
 
 bool ReportBuilder::ZbudujRaport()
@@ -56,6 +58,19 @@ bool ReportBuilder::ZbudujRaport()
         return false;
     }
     return true;
+}
+
+platform::report::PdfSettings ReportBuilder::ustawieniaPdf() const
+{
+    platform::report::PdfSettings settings = frxPDFExport1();
+    // A title of several lines reads as one in a viewer's title bar.
+    settings.title = report::WindowValues(window_).text("RE_Tytul").simplified();
+    if (settings.title.isEmpty())
+        settings.title = QStringLiteral("Raport");
+    const QFileInfo projekt(design_.SciezkaProjektu);
+    const bool obokProjektu = !design_.SciezkaProjektu.isEmpty() && projekt.absoluteDir().exists();
+    settings.folder = obokProjektu ? projekt.absolutePath() : QDir::homePath();
+    return settings;
 }
 
 platform::report::PdfSettings ReportBuilder::frxPDFExport1()

@@ -56,6 +56,10 @@ public:
 
     // The settings of the preview's PDF export.
     static platform::report::PdfSettings frxPDFExport1();
+    // Those settings for this design: the project's title as the document's
+    // title ("Raport" without one), and the export dialog opening in the
+    // project file's folder, else in the user's home folder.
+    platform::report::PdfSettings ustawieniaPdf() const;
 
 private:
     QWidget& window_;

@@ -249,7 +249,10 @@ bool PreviewDialog::exportToPdf()
     request.title = QStringLiteral("Eksport do PDF");
     request.filter = QStringLiteral("Dokument PDF (*.pdf)");
     request.defaultSuffix = QStringLiteral("pdf");
-    request.initialName = pdfSettings_.defaultFileName;
+    request.directory = pdfSettings_.folder;
+    request.initialName = pdfSettings_.folder.isEmpty()
+                              ? pdfSettings_.defaultFileName
+                              : QDir(pdfSettings_.folder).filePath(pdfSettings_.defaultFileName);
     request.overwritePrompt = pdfSettings_.overwritePrompt;
     const std::optional<QString> answer = dialogs_.saveFile(request);
     if (!answer || answer->isEmpty())
