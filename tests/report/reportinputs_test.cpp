@@ -39,27 +39,38 @@ protected:
 
 TEST_F(ReportInputsTest, OperationalSectionFollowsTheInputsChangedSinceItsCalculation)
 {
-    computeOperational();
-    EXPECT_EQ(text("LE_WspUgiecEkspl").isEmpty(), false);
-    choose("CombBox_Klasa", 5); // SDR 17,6
-    onlySections({"CB_WybEkspl"});
-    ASSERT_TRUE(builder().ZbudujRaport()) << dialogs.messages().join(QLatin1Char('\n')).toStdString();
-    const QString text = preparedText();
-    EXPECT_TRUE(text.contains(QStringLiteral("Rura PE100 SDR 17,6 DN140")));
-    EXPECT_TRUE(text.contains(QStringLiteral("Sztywność obwodowa krótkoterminowa rury [kPa]: 18,2")))
-        << text.toStdString();
-    const QStringList results = {QStringLiteral("SNk"),   QStringLiteral("soobk"), QStringLiteral("ugrk"),
-                                 QStringLiteral("wspuk"), QStringLiteral("cwybk"), QStringLiteral("wbkt"),
-                                 QStringLiteral("wekkw"), QStringLiteral("ugrd"),  QStringLiteral("wekdw")};
-    QStringList printed;
-    for (const QString& name : results)
-        printed << variable(name.toUtf8().constData());
+    struct Case {
+        QLocale locale;
+        const char* stiffness;
+    };
+    for (const Case& c : {Case{commaLocale(), "18,2"}, Case{pointLocale(), "18.2"}}) {
+        SCOPED_TRACE(c.stiffness);
+        platform::LocaleOverride locale(c.locale);
+        choose("CombBox_Klasa", 2); // SDR 11
+        computeOperational();
+        ASSERT_FALSE(text("LE_WspUgiecEkspl").isEmpty());
+        choose("CombBox_Klasa", 5); // SDR 17,6
+        onlySections({"CB_WybEkspl"});
+        ASSERT_TRUE(builder().ZbudujRaport()) << dialogs.messages().join(QLatin1Char('\n')).toStdString();
+        const QString shown = preparedText();
+        EXPECT_TRUE(shown.contains(QStringLiteral("Rura PE100 SDR 17,6 DN140")));
+        EXPECT_TRUE(shown.contains(QStringLiteral("Sztywność obwodowa krótkoterminowa rury [kPa]: ") +
+                                   QString::fromUtf8(c.stiffness)))
+            << shown.toStdString();
+        const QStringList results = {
+            QStringLiteral("SNk"),   QStringLiteral("soobk"), QStringLiteral("ugrk"),
+            QStringLiteral("wspuk"), QStringLiteral("cwybk"), QStringLiteral("wbkt"),
+            QStringLiteral("wekkw"), QStringLiteral("ugrd"),  QStringLiteral("wekdw")};
+        QStringList printed;
+        for (const QString& name : results)
+            printed << variable(name.toUtf8().constData());
 
-    // The same as pressing "OBLICZ" first.
-    computeOperational();
-    ASSERT_TRUE(builder().ZbudujRaport());
-    for (int i = 0; i < results.size(); ++i)
-        EXPECT_EQ(printed[i], variable(results[i].toUtf8().constData())) << results[i].toStdString();
+        // The same as pressing "OBLICZ" first.
+        computeOperational();
+        ASSERT_TRUE(builder().ZbudujRaport());
+        for (int i = 0; i < results.size(); ++i)
+            EXPECT_EQ(printed[i], variable(results[i].toUtf8().constData())) << results[i].toStdString();
+    }
 }
 
 TEST_F(ReportInputsTest, OperationalCheckNeverRunKeepsItsRefusal)
