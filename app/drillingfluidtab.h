@@ -8,7 +8,7 @@
 // diameter, and writes one row of the point grid. Its errors, whatever their
 // kind, end in one message and leave the row as it was.
 
-#include "app/podstawypunktow.h"
+#include "app/calcpointinputs.h"
 
 #include <QObject>
 #include <QStringList>
@@ -35,7 +35,7 @@ public:
     void But_UsunPoblClick();
 
     // The points whose rows no longer follow from the window's inputs.
-    QList<int> nieaktualnePunkty() const { return podstawy_.nieaktualne(); }
+    QList<int> outdatedPoints() const { return inputs_.outdated(); }
 
 private:
     void bindEvents();
@@ -48,5 +48,5 @@ private:
     Forms& forms_;
     design::Design& design_;
     platform::Dialogs& dialogs_;
-    PodstawyPunktow podstawy_;
+    CalcPointInputs inputs_;
 };

@@ -16,35 +16,35 @@ namespace design {
 struct Design;
 }
 
-class PodstawyPunktow {
+class CalcPointInputs {
 public:
-    PodstawyPunktow(const Forms& forms, const design::Design& design);
+    CalcPointInputs(const Forms& forms, const design::Design& design);
 
     // The point's row has just been written from the window as it stands.
-    void zapisz(int wiersz);
+    void record(int row);
 
     // The points whose rows were computed from other values than the window
     // holds now, in grid order. A row written since by other means (a project
     // file) has no record and is left to stand as written.
-    QList<int> nieaktualne() const;
+    QList<int> outdated() const;
 
 private:
-    struct Podstawa {
+    struct Inputs {
         double H1 = 0, H21 = 0, H22 = 0, H23 = 0, DzielnikRpMax = 0;
         int GruntW1Nr = 0;
-        QStringList pola; // borehole diameter and soil fields, as typed
-        bool ciek = false;
-        bool operator==(const Podstawa&) const = default;
+        QStringList fields; // borehole diameter and soil fields, as typed
+        bool watercourse = false;
+        bool operator==(const Inputs&) const = default;
     };
-    struct Zapis {
-        QStringList komorki;
-        Podstawa podstawa;
+    struct Record {
+        QStringList cells;
+        Inputs inputs;
     };
 
-    Podstawa biezaca() const;
-    QStringList komorki(int wiersz) const;
+    Inputs current() const;
+    QStringList cells(int row) const;
 
     const Forms& forms_;
     const design::Design& design_;
-    std::map<int, Zapis> zapisy_;
+    std::map<int, Record> records_;
 };
