@@ -60,6 +60,7 @@ void PreviewDialog::buildUi()
     // A tool bar gives what does not fit on a narrow screen an overflow menu.
     auto* tools = new QToolBar(this);
     tools->setObjectName(QStringLiteral("previewTools"));
+    tools->setMovable(false);
     const auto button = [&](const QString& name, const QString& text, const QString& hint, auto handler) {
         auto* b = new QPushButton(text, this);
         b->setObjectName(name);
