@@ -8,6 +8,8 @@
 // diameter, and writes one row of the point grid. Its errors, whatever their
 // kind, end in one message and leave the row as it was.
 
+#include "app/calcpointinputs.h"
+
 #include <QObject>
 #include <QStringList>
 
@@ -32,6 +34,9 @@ public:
     void But_DodajPoblClick();
     void But_UsunPoblClick();
 
+    // The points whose rows no longer follow from the window's inputs.
+    QList<int> outdatedPoints() const { return inputs_.outdated(); }
+
 private:
     void bindEvents();
     void showLayer(int warstwa, int grunt);
@@ -43,4 +48,5 @@ private:
     Forms& forms_;
     design::Design& design_;
     platform::Dialogs& dialogs_;
+    CalcPointInputs inputs_;
 };

@@ -57,8 +57,8 @@ MainWindow::MainWindow(platform::Dialogs& dialogs, QWidget* parent)
     trajectoryTab_ = new TrajectoryTab(*forms_, *design_, *installationChecks_, this);
     // The tab controllers live as the window's children.
     new ParametersTab(*forms_, *design_, dialogs_, this);
-    new OperationalTab(*forms_, *design_, dialogs_, this);
-    new DrillingFluidTab(*forms_, *design_, dialogs_, this);
+    operationalTab_ = new OperationalTab(*forms_, *design_, dialogs_, this);
+    drillingFluidTab_ = new DrillingFluidTab(*forms_, *design_, dialogs_, this);
     bindMenuCommands();
     platform::bindShow(PageControl1->widget(2), [this] { trajectoryTab_->RysujTraj(); });
 
@@ -108,11 +108,17 @@ void MainWindow::bindMenuCommands()
     // opened since the last recomputation never appears beside forces and
     // buckling results of the one before; the two checks then run once more
     // so that a design they cannot compute stops the report with its message.
-    auto* reportBuilder = new ReportBuilder(*this, *design_, dialogs_, [this] {
+    // The operational check runs again from its tab as its button runs it,
+    // which also gives the cover layers back their operational thicknesses.
+    PrzygotowanieRaportu przygotowanie;
+    przygotowanie.odswiezInstalacje = [this] {
         trajectoryTab_->RysujTraj();
         installationChecks_->ObliczSileInst();
         installationChecks_->ObliczWybInst();
-    });
+    };
+    przygotowanie.odswiezWybEkspl = [this] { operationalTab_->ObliczWybEkspl(); };
+    przygotowanie.nieaktualnePunkty = [this] { return drillingFluidTab_->outdatedPoints(); };
+    auto* reportBuilder = new ReportBuilder(*this, *design_, dialogs_, std::move(przygotowanie));
     auto* reportPanel = new ReportPanel(*this, *reportBuilder);
     auto* helpAbout = new HelpAbout(*forms_, dialogs_, this);
     platform::bind(item("P_Otworz"), &QAction::triggered, projectFiles, &ProjectFiles::Menu_Otworz);

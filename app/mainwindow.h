@@ -27,6 +27,8 @@ struct Forms;
 class NumberFields;
 class InstallationChecks;
 class TrajectoryTab;
+class OperationalTab;
+class DrillingFluidTab;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -69,4 +71,6 @@ private:
     std::unique_ptr<NumberFields> numberFields_;
     std::unique_ptr<InstallationChecks> installationChecks_;
     TrajectoryTab* trajectoryTab_ = nullptr;
+    OperationalTab* operationalTab_ = nullptr;
+    DrillingFluidTab* drillingFluidTab_ = nullptr;
 };

@@ -1,18 +1,20 @@
 // "Generuj raport" with every section and every methodology page, ASTM F1962,
-// gravity pipe, one calculation point: the installation results refreshed,
-// the template, the 99 variables, the drawings and methodology pages read from
-// the run-time folder, the report prepared and written as a PDF. It runs while
-// the user waits for the preview and must stay under a second.
+// gravity pipe, one calculation point, then "Eksport do PDF" in its preview:
+// the bore path, the installation and the operational results refreshed, the
+// template, the 100 variables, the drawings and methodology pages read from the
+// run-time folder, the report prepared into the preview and written as a PDF.
+// It runs while the user waits and must stay under a second.
 
 #include "app/mainwindow.h"
 #include "platform/dialogs.h"
-#include "platform/report/pdfexport.h"
+#include "platform/report/preview.h"
 #include "platform/report/report.h"
 #include "platform/widgets/combobox.h"
 #include "platform/widgets/labelededit.h"
 #include "report/reportbuilder.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -58,10 +60,21 @@ void GenerujRaportDoPdf(benchmark::State& state)
             state.SkipWithError("a section was refused");
             break;
         }
-        platform::report::exportPdf(builder.frxReport1().prepare(), path, ReportBuilder::frxPDFExport1());
+        platform::report::PreviewDialog preview(builder.frxReport1().prepare(), dialogs,
+                                                builder.ustawieniaPdf());
+        if (preview.pageCount() == 0) {
+            state.SkipWithError("the report has no page");
+            break;
+        }
+        dialogs.fileAnswers.push_back(path);
+        dialogs.documentAnswers.push_back(true);
+        if (!preview.exportToPdf() || QFileInfo(path).size() == 0) {
+            state.SkipWithError("no PDF was written");
+            break;
+        }
     }
-    if (!dialogs.shown.empty())
-        state.SkipWithError("the generation showed a dialog");
+    if (!dialogs.messages().isEmpty())
+        state.SkipWithError("the generation showed a message");
 }
 
 BENCHMARK(GenerujRaportDoPdf)->Unit(benchmark::kMillisecond);

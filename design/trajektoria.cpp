@@ -80,6 +80,17 @@ QString PoradaTrajektorii(bool odcinkiProste)
                : QStringLiteral("Sprawdź odległość FA oraz zagłębienia punktów C i D.");
 }
 
+std::optional<QString> NiemozliwaTrajektoria(double L3, double Rwe, double Rwy)
+{
+    if (L3 < 0)
+        return KomunikatDlugoscDC;
+    if (Rwy <= 0)
+        return KomunikatPromienED;
+    if (Rwe <= 0)
+        return KomunikatPromienCB;
+    return std::nullopt;
+}
+
 int PozycjaGlebokosci(double glebokosc)
 {
     return static_cast<int>(platform::roundHalfEven(glebokosc * 10));

@@ -74,6 +74,12 @@ template <typename Calculation> auto WZakresieTrajektorii(bool odcinkiProste, Ca
                              calculation);
 }
 
+// The verdict of a path whose segments cannot exist: a straight DC of
+// negative length, or an arc whose radius is not positive. Nothing for a path
+// that can be built, one with a radius below the minimum included. Of two
+// faults it names the one the status line shows, the later check's.
+std::optional<QString> NiemozliwaTrajektoria(double L3, double Rwe, double Rwy);
+
 // Up-down positions: depths in tenths of a metre, angles in half degrees,
 // both rounded half to even. Only the low 16 bits matter to the up-down.
 int PozycjaGlebokosci(double glebokosc);

@@ -48,6 +48,12 @@ void stylTekstuSekcji(MemoObject& memo, double lineSpacing)
     memo.lineSpacing = lineSpacing;
 }
 
+void przylegaj(ReportObject& object, Przyleganie przyleganie)
+{
+    object.keepWithNext = przyleganie == Przyleganie::ZNastepnym;
+    object.startsSheet = przyleganie == Przyleganie::OdPoczatkuStrony;
+}
+
 void wstaw(Band& band, const ObiektTekstowy& t)
 {
     MemoObject& memo = band.addMemo();
@@ -65,6 +71,7 @@ void wstaw(Band& band, const ObiektTekstowy& t)
     memo.top = t.top;
     memo.height = t.height;
     memo.text = t.text;
+    przylegaj(memo, t.przyleganie);
 }
 
 void wstaw(Band& band, const ObiektObrazu& o)
@@ -78,6 +85,7 @@ void wstaw(Band& band, const ObiektObrazu& o)
     picture.center = o.styl == StylObrazu::RysunekSekcji;
     picture.stretched = true;
     picture.highQuality = true;
+    przylegaj(picture, o.przyleganie);
     picture.loadFromFile(platform::runtimePath(o.plik));
 }
 
@@ -86,6 +94,7 @@ void wstaw(Band& band, const TabelaPunktow& t)
     TableObject& table = band.addTable();
     table.top = t.top;
     table.align = BandAlign::Center;
+    table.repeatTitleRow = true;
     const int wiersze = static_cast<int>(t.wiersze.size());
     table.setRowCount(wiersze);
     table.setColumnCount(14);

@@ -1,5 +1,7 @@
 #include "report/reportbuilder.h"
 
+#include "design/design.h"
+#include "design/trajektoria.h"
 #include "platform/dialogs.h"
 #include "platform/report/pdfexport.h"
 #include "platform/report/preview.h"
@@ -11,13 +13,14 @@
 #include "report/zawartoscraportu.h"
 #include "report/zmienneraport.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QWidget>
 
 ReportBuilder::ReportBuilder(QWidget& window, design::Design& design, platform::Dialogs& dialogs,
-                             std::function<void()> refreshInstallation)
+                             PrzygotowanieRaportu przygotowanie)
     : QObject(&window), window_(window), design_(design), dialogs_(dialogs),
-      refreshInstallation_(std::move(refreshInstallation)),
-      report_(std::make_unique<platform::report::Report>())
+      przygotowanie_(std::move(przygotowanie)), report_(std::make_unique<platform::report::Report>())
 {
 }
 
@@ -26,20 +29,27 @@ ReportBuilder::~ReportBuilder() = default;
 void ReportBuilder::Menu_GenerujRaport()
 {
     if (ZbudujRaport())
-        platform::report::showPreview(*report_, dialogs_, frxPDFExport1(), &window_);
+        platform::report::showPreview(*report_, dialogs_, ustawieniaPdf(), &window_);
 }
 
 bool ReportBuilder::ZbudujRaport()
 {
     // The installation results and their fields must match the inputs the
     // report shows next to them.
-    refreshInstallation_();
+    przygotowanie_.odswiezInstalacje();
+    const report::WindowValues form(window_);
+    // So must the operational results; a check never run keeps its refusal.
+    if (form.checked("CB_WybEkspl") && !form.text("LE_WspUgiecEkspl").isEmpty())
+        przygotowanie_.odswiezWybEkspl();
     // Loading discards the previous generation, objects and variables alike.
     report_->loadTemplate(platform::runtimePath(QStringLiteral("Raport/Raport.fr3")));
-    const report::WindowValues form(window_);
     report::OpublikujZmienne(*report_, report::ZmienneRaport(form, design_));
 
-    const report::UkladRaportu uklad = report::UlozRaport(report::OdczytajZawartosc(form));
+    report::ZawartoscRaportu zawartosc = report::OdczytajZawartosc(form);
+    const design::Trajektoria& trasa = design_.trajektoria;
+    zawartosc.NiemozliwaTrajektoria = design::NiemozliwaTrajektoria(trasa.L3, trasa.Rwe, trasa.Rwy);
+    zawartosc.NieaktualnePunkty = przygotowanie_.nieaktualnePunkty();
+    const report::UkladRaportu uklad = report::UlozRaport(zawartosc);
     if (uklad.stronaDanych)
         report_->page(1).visible = true;
     report::WstawObiekty(*report_, uklad.obiekty);
@@ -48,6 +58,19 @@ bool ReportBuilder::ZbudujRaport()
         return false;
     }
     return true;
+}
+
+platform::report::PdfSettings ReportBuilder::ustawieniaPdf() const
+{
+    platform::report::PdfSettings settings = frxPDFExport1();
+    // A title of several lines reads as one in a viewer's title bar.
+    settings.title = report::WindowValues(window_).text("RE_Tytul").simplified();
+    if (settings.title.isEmpty())
+        settings.title = QStringLiteral("Raport");
+    const QFileInfo projekt(design_.SciezkaProjektu);
+    const bool obokProjektu = !design_.SciezkaProjektu.isEmpty() && projekt.absoluteDir().exists();
+    settings.folder = obokProjektu ? projekt.absolutePath() : QDir::homePath();
+    return settings;
 }
 
 platform::report::PdfSettings ReportBuilder::frxPDFExport1()

@@ -3,6 +3,7 @@
 // report template, publishes the report variables, adds the ticked sections
 // and shows the preview, from which the user prints or exports a PDF.
 
+#include <QList>
 #include <QObject>
 
 #include <functional>
@@ -20,14 +21,26 @@ class Report;
 struct PdfSettings;
 } // namespace platform::report
 
+// What the window does before a report reads it, so that every section prints
+// the results of the inputs the window holds now.
+struct PrzygotowanieRaportu {
+    // Recomputes the bore path, the installation force and the
+    // installation-buckling check.
+    std::function<void()> odswiezInstalacje;
+    // Runs the operational check again from its tab's inputs, as its button
+    // does; asked only while its section is ticked and has results.
+    std::function<void()> odswiezWybEkspl;
+    // The calculation points whose rows were computed from other inputs than
+    // the window holds now.
+    std::function<QList<int>()> nieaktualnePunkty;
+};
+
 class ReportBuilder : public QObject {
     Q_OBJECT
 
 public:
-    // refreshInstallation runs the installation force and then the
-    // installation-buckling check, as the bore-path recomputation does.
     ReportBuilder(QWidget& window, design::Design& design, platform::Dialogs& dialogs,
-                  std::function<void()> refreshInstallation);
+                  PrzygotowanieRaportu przygotowanie);
     ~ReportBuilder() override;
 
     void Menu_GenerujRaport();
@@ -43,11 +56,15 @@ public:
 
     // The settings of the preview's PDF export.
     static platform::report::PdfSettings frxPDFExport1();
+    // Those settings for this design: the project's title as the document's
+    // title ("Raport" without one), and the export dialog opening in the
+    // project file's folder, else in the user's home folder.
+    platform::report::PdfSettings ustawieniaPdf() const;
 
 private:
     QWidget& window_;
     design::Design& design_;
     platform::Dialogs& dialogs_;
-    std::function<void()> refreshInstallation_;
+    PrzygotowanieRaportu przygotowanie_;
     std::unique_ptr<platform::report::Report> report_;
 };

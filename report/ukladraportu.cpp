@@ -59,10 +59,12 @@ public:
         y += height;
     }
 
-    void tytul(const QString& text)
+    // A section heading, kept on the page of what it heads.
+    void tytul(const QString& text, Przyleganie przyleganie = Przyleganie::ZNastepnym)
     {
         y += kOdstepTytulu;
-        tekst(StylTekstu::Tytul, kWysokoscTytulu, text);
+        wynik.obiekty.push_back(ObiektTekstowy{StylTekstu::Tytul, y, kWysokoscTytulu, 0, text, przyleganie});
+        y += kWysokoscTytulu;
     }
 
     void rysunek(const Teren teren, bool prci, const RysunkiSekcji& rysunki)
@@ -74,12 +76,13 @@ public:
         y += kWysokoscRysunku;
     }
 
-    template <std::size_t N> void metodyka(const StronaMetodyki (&strony)[N])
+    template <std::size_t N>
+    void metodyka(const StronaMetodyki (&strony)[N], Przyleganie przyleganie = Przyleganie::ZaPoprzednim)
     {
         for (const StronaMetodyki& strona : strony) {
             const QString plik = QStringLiteral("Raport/%1.jpg").arg(QString::fromLatin1(strona.plik));
             wynik.obiekty.push_back(ObiektObrazu{StylObrazu::StronaMetodyki, y + strona.offset, strona.width,
-                                                 strona.height, plik});
+                                                 strona.height, plik, przyleganie});
             y += strona.height;
         }
     }
@@ -148,14 +151,16 @@ void wyboczenieEksploatacyjne(Uklad& u, const ZawartoscRaportu& z)
 
 void cisnieniePluczki(Uklad& u, const ZawartoscRaportu& z)
 {
+    // The section opens a page, and stays at the top of one however far the
+    // sections above it were pushed on their way over the pages.
     u.y = ZaokraglijDoStrony(u.y);
-    u.tytul(QStringLiteral("Krytyczne ciśnienie płuczki"));
+    u.tytul(QStringLiteral("Krytyczne ciśnienie płuczki"), Przyleganie::OdPoczatkuStrony);
     u.tekst(StylTekstu::TekstSekcji, 300, z.M_szczel, 4);
     // The table ends before the next page start, so y does not grow by it.
     u.wynik.obiekty.push_back(TabelaPunktow{u.y + 6, z.Tab_S});
     if (z.wybor.Szczel_MO) {
         u.y = ZaokraglijDoStrony(u.y) + 20;
-        u.metodyka(kSzczel);
+        u.metodyka(kSzczel, Przyleganie::OdPoczatkuStrony);
     }
 }
 
@@ -171,6 +176,22 @@ double ZaokraglijDoStrony(double y)
     return WysokoscStrony * std::ceil(y / WysokoscStrony);
 }
 
+QString OdmowaNieaktualnychPunktow(const QList<int>& punkty)
+{
+    QStringList numery;
+    for (int punkt : punkty)
+        numery << QString::number(punkt);
+    const bool jeden = punkty.size() == 1;
+    return (jeden ? QStringLiteral("Wynik punktu obliczeniowego %1 obliczono")
+                  : QStringLiteral("Wyniki punktów obliczeniowych %1 obliczono"))
+               .arg(numery.join(QStringLiteral(", "))) +
+           QStringLiteral(" dla innych warstw gruntu, parametrów gruntu, średnicy otworu wiertniczego lub "
+                          "terenu niż obecne. Nie można wygenerować raportu z obliczeń krytycznego ciśnienia "
+                          "płuczki! Na zakładce „Krytyczne ciśnienie płuczki” wybierz ") +
+           (jeden ? QStringLiteral("ten punkt") : QStringLiteral("każdy z tych punktów")) +
+           QStringLiteral(", wpisz jego dane i naciśnij „OBLICZ”.");
+}
+
 UkladRaportu UlozRaport(const ZawartoscRaportu& z)
 {
     Uklad u;
@@ -182,6 +203,8 @@ UkladRaportu UlozRaport(const ZawartoscRaportu& z)
     const WyborSekcji& w = z.wybor;
     if (w.DaneOprac)
         daneProjektu(u, z);
+    if ((w.SilaInst || w.WybInst) && z.NiemozliwaTrajektoria)
+        return koniec(z.NiemozliwaTrajektoria);
     if (w.SilaInst)
         silaInstalacyjna(u, z);
     if (w.WybInst)
@@ -194,6 +217,8 @@ UkladRaportu UlozRaport(const ZawartoscRaportu& z)
     if (w.Szczel) {
         if (brakWynikuPluczki(z))
             return koniec(OdmowaSzczel);
+        if (!z.NieaktualnePunkty.isEmpty())
+            return koniec(OdmowaNieaktualnychPunktow(z.NieaktualnePunkty));
         cisnieniePluczki(u, z);
     }
     return koniec();

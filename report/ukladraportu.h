@@ -5,6 +5,7 @@
 // content read from the window goes in, the list of objects comes out, so the
 // positions can be checked without a report.
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -44,9 +45,22 @@ struct ZawartoscRaportu {
     QString M_silainstPRCI, M_silainstASTM, M_inst, M_eksplbcisn, M_eksplcisn, M_szczel;
     // The point grid row by row, its title row first, 14 cells a row.
     std::vector<QStringList> Tab_S;
+    // The verdict of a bore path that cannot exist, which no installation
+    // section may print as computed.
+    std::optional<QString> NiemozliwaTrajektoria;
+    // Points whose rows were computed from other inputs than the window's.
+    QList<int> NieaktualnePunkty;
 };
 
 enum class StylTekstu { Tytul, DaneProjektu, TekstSekcji };
+
+// Where an object stands when the objects above it grew or moved on the way
+// over the pages.
+enum class Przyleganie {
+    ZaPoprzednim,    // below the one before it, pushed down with it
+    ZNastepnym,      // a heading: on the page of the first line or picture of the next object
+    OdPoczatkuStrony // as far below the top of a page as its top lies below its page share's start
+};
 
 struct ObiektTekstowy {
     StylTekstu styl;
@@ -54,6 +68,7 @@ struct ObiektTekstowy {
     double height;
     double lineSpacing; // section texts only; the other styles carry their own
     QString text;
+    Przyleganie przyleganie = Przyleganie::ZaPoprzednim;
 };
 
 enum class StylObrazu { RysunekSekcji, StronaMetodyki };
@@ -64,8 +79,10 @@ struct ObiektObrazu {
     double width;
     double height;
     QString plik; // relative to the run-time folder, e.g. "Rysunki/ciagPlaskiPRCI.jpg"
+    Przyleganie przyleganie = Przyleganie::ZaPoprzednim;
 };
 
+// Split over pages, it heads every continuation with its title row.
 struct TabelaPunktow {
     double top;
     std::vector<QStringList> wiersze; // title row first
@@ -86,6 +103,9 @@ inline const QString OdmowaWybEkspl = QStringLiteral("Nie obliczono wyboczenia e
                                                      "wygenerować raportu dla wyboczenia eksploatacyjnego!");
 inline const QString OdmowaSzczel = QStringLiteral(
     "Nie wykonano obliczeń krytycznego ciśnienia płuczki! Nie można wygenerować raportu z obliczeń!");
+
+// The drilling-fluid section refused for points whose rows are out of date.
+QString OdmowaNieaktualnychPunktow(const QList<int>& punkty);
 
 UkladRaportu UlozRaport(const ZawartoscRaportu& zawartosc);
 

@@ -227,6 +227,8 @@ public:
         }
         designHeight = table.tableHeight();
         contentBottom = height;
+        if (table.repeatTitleRow && blocks.size() > 1)
+            repeatedBlocks = 1;
         placeCellsVertically();
     }
 

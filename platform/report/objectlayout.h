@@ -30,6 +30,9 @@ public:
     // up what a page break adds inside the object before anything is pushed.
     double contentBottom = 0;
     std::vector<Block> blocks;
+    // How many leading blocks head the object again on every sheet it
+    // continues on (a table's title row); they are never left alone.
+    std::size_t repeatedBlocks = 0;
 
     // Emits the slice [from, to) of the object (object coordinates) with the
     // object's top-left corner at origin (page coordinates). A picture or a

@@ -1,7 +1,9 @@
 #include "platform/report/objects.h"
 
 #include "platform/errors.h"
+#include "platform/filemessages.h"
 
+#include <QDir>
 #include <QImageReader>
 
 namespace platform::report {
@@ -20,7 +22,8 @@ void PictureObject::loadFromFile(const QString& path)
     QImageReader reader(path);
     QImage loaded = reader.read();
     if (loaded.isNull())
-        throw Error(QStringLiteral("Nie można wczytać obrazu „%1”: %2").arg(path, reader.errorString()));
+        throw Error(QStringLiteral("Nie można wczytać obrazu „%1”: %2")
+                        .arg(QDir::toNativeSeparators(path), imageErrorReason(reader.error())));
     image = std::move(loaded);
 }
 

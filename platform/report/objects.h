@@ -26,6 +26,14 @@ public:
     double height = 0;
     BandAlign align = BandAlign::None;
     bool visible = true;
+    // A heading: it moves to the next sheet together with the first line,
+    // row or picture of the object below it, so it never ends a sheet alone.
+    bool keepWithNext = false;
+    // Opens a sheet: it stands on the first sheet that nothing above it
+    // reaches, as far below that sheet's top as its Top lies below the start
+    // of its sheet's share of the band, however much the objects above it
+    // grew or moved on the way; everything below it moves with it.
+    bool startsSheet = false;
 };
 
 // What a text shows and how; shared by memos and table cells.
@@ -105,6 +113,9 @@ public:
 
     double tableWidth() const;
     double tableHeight() const;
+
+    // Rows continued on a later sheet are headed by row 0 again.
+    bool repeatTitleRow = false;
 
     static constexpr double defaultColumnWidth = 64.0;
     static constexpr double defaultRowHeight = 19.0;

@@ -16,6 +16,13 @@ double Page::bandWidth() const
     return (paperWidth - leftMargin - rightMargin) * unitsPerMm;
 }
 
+double Page::bodyHeight() const
+{
+    const auto visibleHeight = [](const Band* band) { return band && band->visible ? band->height : 0.0; };
+    return (paperHeight - topMargin - bottomMargin) * unitsPerMm - visibleHeight(pageHeader()) -
+           visibleHeight(pageFooter());
+}
+
 Band& Page::addBand(BandKind kind, const QString& name)
 {
     names_.reserve(name);

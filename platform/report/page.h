@@ -34,6 +34,9 @@ public:
 
     // The width between the margins, in report units.
     double bandWidth() const;
+    // The height between the page header and the page footer, in report
+    // units: one sheet's share of a master-data band.
+    double bodyHeight() const;
 
     Band& addBand(BandKind kind, const QString& name);
     const std::vector<std::unique_ptr<Band>>& bands() const { return bands_; }

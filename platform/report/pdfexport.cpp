@@ -1,6 +1,7 @@
 #include "platform/report/pdfexport.h"
 
 #include "platform/errors.h"
+#include "platform/filemessages.h"
 #include "platform/report/render.h"
 
 #include <QDir>
@@ -61,7 +62,7 @@ void exportPdf(const PreparedReport& report, const QString& path, const PdfSetti
         throw Error(QStringLiteral("Raport nie ma żadnej strony do zapisania"));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        throw Error(writeError(path, file.errorString()));
+        throw Error(writeError(path, fileErrorReason(path, file.error())));
     {
         QPdfWriter writer(&file);
         writer.setResolution(pdfResolution);
@@ -84,7 +85,7 @@ void exportPdf(const PreparedReport& report, const QString& path, const PdfSetti
         painter.end();
     }
     if (!file.commit())
-        throw Error(writeError(path, file.errorString()));
+        throw Error(writeError(path, fileErrorReason(path, file.error())));
 }
 
 } // namespace platform::report

@@ -18,6 +18,8 @@ struct PdfSettings {
     bool overwritePrompt = true;
     bool openAfterExport = false;
     QString defaultFileName = QStringLiteral("Raport.pdf");
+    // Where the export's file dialog opens; empty: the platform's choice.
+    QString folder;
 };
 
 // Writes the whole file beside the target and replaces the target only when

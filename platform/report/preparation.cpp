@@ -46,8 +46,8 @@ struct Sheet {
     {
         headerTop = p.topMargin * unitsPerMm;
         bodyTop = headerTop + bandHeight(p.pageHeader());
-        footerTop = paper.height() - p.bottomMargin * unitsPerMm - bandHeight(p.pageFooter());
-        body = footerTop - bodyTop;
+        body = p.bodyHeight();
+        footerTop = bodyTop + body;
         if (body < minimumBody)
             throw Error(
                 QStringLiteral("Na stronie „%1” szablonu raportu nie ma miejsca na treść").arg(p.name()));
@@ -91,6 +91,19 @@ private:
         return std::max(0, static_cast<int>(std::floor((position + epsilon) / sheet_.body)));
     }
 
+    // One object of the band with its layout.
+    struct Item {
+        const ReportObject* object;
+        std::unique_ptr<LaidOutObject> layout;
+    };
+
+    // Where an object ends up on the strip.
+    struct Placement {
+        double flowed = 0;        // the height it takes, page breaks inside it included
+        double firstBlockTop = 0; // where its first and last blocks stand
+        double lastBlockTop = 0;
+    };
+
     // Returns where the band ends on the strip.
     double flowBand(const Band& band, double start)
     {
@@ -102,16 +115,26 @@ private:
 
         shifts_.clear();
         const LayoutOptions options{sheet_.page.bandWidth(), band.stretched, sheet_.body};
-        double end = start + band.height + shiftAt(band.height);
-        for (const ReportObject* object : order) {
-            const auto laidOut = layoutObject(*object, options, context_);
-            if (!laidOut)
-                continue;
-            const double top = start + object->top + shiftAt(object->top);
-            const double flowed = place(*laidOut, top);
-            if (flowed - laidOut->designHeight > epsilon)
-                shifts_.push_back({object->top + laidOut->designHeight, flowed - laidOut->designHeight});
-            end = std::max(end, top + flowed);
+        std::vector<Item> items;
+        for (const ReportObject* object : order)
+            if (auto laidOut = layoutObject(*object, options, context_))
+                items.push_back({object, std::move(laidOut)});
+
+        double end = start + band.height;
+        double reached = start; // how far down the objects placed so far reach
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            const ReportObject& object = *items[i].object;
+            const LaidOutObject& laidOut = *items[i].layout;
+            double top = start + object.top + shiftAt(object.top);
+            if (object.startsSheet)
+                top = moveTo(object, top, sheetOpening(start + object.top, reached));
+            if (object.keepWithNext && i + 1 < items.size())
+                top = moveTo(object, top, top + headingMove(items[i], top, items[i + 1], start));
+            const Placement placed = place(laidOut, top, true);
+            if (placed.flowed - laidOut.designHeight > epsilon)
+                shifts_.push_back({object.top + laidOut.designHeight, placed.flowed - laidOut.designHeight});
+            end = std::max(end, top + placed.flowed);
+            reached = std::max(reached, top + placed.flowed);
         }
         return end;
     }
@@ -125,31 +148,84 @@ private:
         return sum;
     }
 
-    // Places the object with its top at top on the strip, moving every block
-    // that would be cut to the next sheet; returns the height it then takes,
-    // which grows only by what its empty space below the content cannot take.
-    double place(const LaidOutObject& object, double top)
+    // Moves the object from top to wanted, and everything below it with it.
+    double moveTo(const ReportObject& object, double top, double wanted)
     {
+        if (std::abs(wanted - top) > epsilon)
+            shifts_.push_back({object.top, wanted - top});
+        return wanted;
+    }
+
+    // The top of an object that opens a sheet: its offset within its share
+    // of the strip, on the first sheet below what the objects above reach.
+    double sheetOpening(double designTop, double reached) const
+    {
+        const double share = std::floor((designTop + epsilon) / sheet_.body) * sheet_.body;
+        const double free = std::ceil((reached - epsilon) / sheet_.body) * sheet_.body;
+        return std::max(share, free) + designTop - share;
+    }
+
+    // How far a heading standing at top must move down so that the first
+    // block of the object after it shares its sheet: to the top of that
+    // block's sheet, or nowhere when they share one already or the heading
+    // already opens its sheet.
+    double headingMove(const Item& heading, double top, const Item& next, double start)
+    {
+        const LaidOutObject& own = *heading.layout;
+        if (own.blocks.empty() || next.layout->blocks.empty())
+            return 0;
+        const Placement placed = place(own, top, false);
+        double nextTop = start + next.object->top + shiftAt(next.object->top);
+        if (next.object->top + epsilon >= heading.object->top + own.designHeight)
+            nextTop += std::max(placed.flowed - own.designHeight, 0.0);
+        const int nextSheet = sheetOf(place(*next.layout, nextTop, false).firstBlockTop);
+        const int headingSheet = sheetOf(placed.lastBlockTop);
+        const bool opensSheet = top <= sheetOf(top) * sheet_.body + epsilon;
+        if (nextSheet <= headingSheet || opensSheet)
+            return 0;
+        return nextSheet * sheet_.body - top;
+    }
+
+    // Places the object with its top at top on the strip, moving every block
+    // that would be cut to the next sheet (headed there by the object's
+    // repeated blocks); emits it unless only asked where it would go. The
+    // height it takes grows only by what its empty space below the content
+    // cannot take.
+    Placement place(const LaidOutObject& object, double top, bool emit)
+    {
+        Placement placement;
         double offset = 0;
         double from = 0;
-        for (const Block& block : object.blocks) {
+        for (std::size_t i = 0; i < object.blocks.size(); ++i) {
+            const Block& block = object.blocks[i];
             const double blockTop = top + offset + block.top;
             const int k = sheetOf(blockTop);
             const double sheetEnd = (k + 1) * sheet_.body;
             const bool atSheetTop = blockTop <= k * sheet_.body + epsilon;
-            if (blockTop + block.height <= sheetEnd + epsilon || atSheetTop)
-                continue;
-            if (&block == &object.blocks.front()) {
-                offset += sheetEnd - (top + offset); // nothing shown yet: the whole object moves
-                continue;
+            if (blockTop + block.height > sheetEnd + epsilon && !atSheetTop) {
+                if (i <= object.repeatedBlocks) {
+                    // Nothing shown yet, or only what heads the rest: the whole object moves.
+                    offset += sheetEnd - (top + offset);
+                } else {
+                    if (emit)
+                        emitSegment(object, top + offset, from, block.top);
+                    offset += sheetEnd - blockTop;
+                    const double heading =
+                        object.repeatedBlocks > 0 ? object.blocks[object.repeatedBlocks].top : 0.0;
+                    if (emit && heading > 0)
+                        emitSegment(object, sheetEnd, 0, heading);
+                    offset += heading;
+                    from = block.top;
+                }
             }
-            emitSegment(object, top + offset, from, block.top);
-            offset += sheetEnd - blockTop;
-            from = block.top;
+            if (i == 0)
+                placement.firstBlockTop = top + offset + block.top;
+            placement.lastBlockTop = top + offset + block.top;
         }
-        const double flowed = std::max(object.height, object.contentBottom + offset);
-        emitSegment(object, top + offset, from, flowed - offset);
-        return flowed;
+        placement.flowed = std::max(object.height, object.contentBottom + offset);
+        if (emit)
+            emitSegment(object, top + offset, from, placement.flowed - offset);
+        return placement;
     }
 
     // Emits [from, to) of the object, whose top stands at top on the strip,

@@ -8,8 +8,12 @@
 // down by as much. A block that must not be cut (a line of text, a table row,
 // a picture, a line) and would cross the end of a sheet moves to the top of
 // the next sheet, and everything below moves with it, unless the object's own
-// empty space below its text takes up the move. A picture taller than a
-// sheet's body is scaled down to fit.
+// empty space below its text takes up the move. A table continued on the next
+// sheet may head the rest with its title row again. A heading kept with the
+// next object moves to the next sheet when that object's first block would
+// start there; an object that opens a sheet stands at its offset within its
+// share of the band on the first sheet free of the objects above it. A
+// picture taller than a sheet's body is scaled down to fit.
 
 #include "platform/report/prepared.h"
 

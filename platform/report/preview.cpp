@@ -10,15 +10,16 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPageSetupDialog>
 #include <QPixmap>
 #include <QPrintDialog>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QToolBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -48,7 +49,7 @@ PreviewDialog::PreviewDialog(PreparedReport report, Dialogs& dialogs, PdfSetting
     setWindowFlag(Qt::WindowMaximizeButtonHint);
     setModal(true);
     buildUi();
-    resize(900, 1000);
+    fitToScreen();
     refresh();
 }
 
@@ -56,7 +57,10 @@ PreviewDialog::~PreviewDialog() = default;
 
 void PreviewDialog::buildUi()
 {
-    auto* tools = new QHBoxLayout;
+    // A tool bar gives what does not fit on a narrow screen an overflow menu.
+    auto* tools = new QToolBar(this);
+    tools->setObjectName(QStringLiteral("previewTools"));
+    tools->setMovable(false);
     const auto button = [&](const QString& name, const QString& text, const QString& hint, auto handler) {
         auto* b = new QPushButton(text, this);
         b->setObjectName(name);
@@ -77,7 +81,7 @@ void PreviewDialog::buildUi()
            &PreviewDialog::nextPage);
     button(QStringLiteral("lastPageButton"), QStringLiteral(">|"), QStringLiteral("Ostatnia strona"),
            &PreviewDialog::lastPage);
-    tools->addSpacing(16);
+    tools->addSeparator();
     button(QStringLiteral("zoomOutButton"), QStringLiteral("−"), QStringLiteral("Pomniejsz"),
            &PreviewDialog::zoomOut);
     zoomChoice_ = new QComboBox(this);
@@ -90,14 +94,16 @@ void PreviewDialog::buildUi()
     tools->addWidget(zoomChoice_);
     button(QStringLiteral("zoomInButton"), QStringLiteral("+"), QStringLiteral("Powiększ"),
            &PreviewDialog::zoomIn);
-    tools->addSpacing(16);
+    tools->addSeparator();
     button(QStringLiteral("printButton"), QStringLiteral("Drukuj…"), QStringLiteral("Drukuj raport"),
            &PreviewDialog::print);
     button(QStringLiteral("pageSetupButton"), QStringLiteral("Ustawienia strony…"),
            QStringLiteral("Ustawienia strony wydruku"), &PreviewDialog::pageSetup);
     button(QStringLiteral("exportPdfButton"), QStringLiteral("Eksport do PDF…"),
            QStringLiteral("Zapisz raport w pliku PDF"), &PreviewDialog::exportToPdf);
-    tools->addStretch();
+    auto* gap = new QWidget(tools);
+    gap->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    tools->addWidget(gap);
     button(QStringLiteral("closeButton"), QStringLiteral("Zamknij"), QStringLiteral("Zamknij podgląd"),
            &PreviewDialog::accept);
 
@@ -111,7 +117,7 @@ void PreviewDialog::buildUi()
     scroll_->setBackgroundRole(QPalette::Dark);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(tools);
+    layout->addWidget(tools);
     layout->addWidget(scroll_, 1);
 
     const auto shortcut = [this](QKeySequence keys, void (PreviewDialog::*handler)()) {
@@ -123,6 +129,26 @@ void PreviewDialog::buildUi()
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_End), &PreviewDialog::lastPage);
     shortcut(QKeySequence::ZoomIn, &PreviewDialog::zoomIn);
     shortcut(QKeySequence::ZoomOut, &PreviewDialog::zoomOut);
+}
+
+void PreviewDialog::fitToScreen()
+{
+    const QScreen* where = parentWidget() ? parentWidget()->screen() : screen();
+    const QRect area = where->availableGeometry();
+    // The frame is known only once the window is shown; until then the
+    // window takes the whole area and is brought inside it when shown.
+    const QPoint inset = geometry().topLeft() - frameGeometry().topLeft();
+    const QSize frame = frameGeometry().size() - size();
+    setGeometry(QRect(area.topLeft() + inset, area.size() - frame));
+}
+
+void PreviewDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!fitted_) {
+        fitted_ = true;
+        fitToScreen();
+    }
 }
 
 void PreviewDialog::showPage(int index)
@@ -224,7 +250,10 @@ bool PreviewDialog::exportToPdf()
     request.title = QStringLiteral("Eksport do PDF");
     request.filter = QStringLiteral("Dokument PDF (*.pdf)");
     request.defaultSuffix = QStringLiteral("pdf");
-    request.initialName = pdfSettings_.defaultFileName;
+    request.directory = pdfSettings_.folder;
+    request.initialName = pdfSettings_.folder.isEmpty()
+                              ? pdfSettings_.defaultFileName
+                              : QDir(pdfSettings_.folder).filePath(pdfSettings_.defaultFileName);
     request.overwritePrompt = pdfSettings_.overwritePrompt;
     const std::optional<QString> answer = dialogs_.saveFile(request);
     if (!answer || answer->isEmpty())

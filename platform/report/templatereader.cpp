@@ -1,6 +1,7 @@
 #include "platform/report/templatereader.h"
 
 #include "platform/errors.h"
+#include "platform/filemessages.h"
 #include "platform/report/report.h"
 #include "platform/report/templatevalues.h"
 
@@ -37,7 +38,7 @@ public:
             }
         }
         if (xml_.hasError())
-            fail(xml_.errorString());
+            fail(xmlErrorReason(xml_.error()));
     }
 
 private:
@@ -277,8 +278,8 @@ void readTemplate(const QString& path, Report& report)
     if (!file.exists())
         throw Error(QStringLiteral("Nie znaleziono szablonu raportu „%1”").arg(shown));
     if (!file.open(QIODevice::ReadOnly))
-        throw Error(
-            QStringLiteral("Nie można otworzyć szablonu raportu „%1”: %2").arg(shown, file.errorString()));
+        throw Error(QStringLiteral("Nie można otworzyć szablonu raportu „%1”: %2")
+                        .arg(shown, fileErrorReason(path, file.error())));
     TemplateReader(path, file, report).read();
 }
 

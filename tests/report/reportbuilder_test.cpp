@@ -6,12 +6,14 @@
 #include "reportwindow_fixture.h"
 
 #include "platform/report/pdfexport.h"
+#include "platform/report/preview.h"
 #include "platform/runtimefolder.h"
 #include "report/ukladraportu.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 using namespace platform::report;
@@ -280,7 +282,7 @@ TEST_F(ReportBuilderTest, MissingRunTimeFilesStopWithTheirError)
                             empty.filePath(QStringLiteral("Raport/Raport.fr3"))));
     generateFromMenu();
     ASSERT_EQ(dialogs.messages().size(), 1);
-    EXPECT_TRUE(dialogs.messages()[0].contains(QStringLiteral("ciagPlaskiASTM.jpg")))
+    EXPECT_TRUE(dialogs.messages()[0].endsWith(QStringLiteral("ciagPlaskiASTM.jpg”: nie ma takiego pliku")))
         << dialogs.messages()[0].toStdString();
 }
 
@@ -308,4 +310,43 @@ TEST_F(ReportBuilderTest, RecomputesAPathTypedSinceTheLastRecomputation)
     EXPECT_EQ(report().variables().evaluate(QStringLiteral("L3")), longPath);
     EXPECT_EQ(report().variables().evaluate(QStringLiteral("msi")),
               control<platform::LabeledEdit>("LE_SilaCiagn")->text());
+}
+
+TEST_F(ReportBuilderTest, PdfIsTitledByTheProjectAndSavedBesideIt)
+{
+    QTemporaryDir dir;
+    struct Case {
+        QString title;
+        QString projectFile;
+        QString pdfTitle;
+        QString folder;
+    };
+    const Case cases[] = {
+        {QStringLiteral("Przewiert pod rzeką\nOdra  km 12"), dir.filePath(QStringLiteral("odra.trk")),
+         QStringLiteral("Przewiert pod rzeką Odra km 12"), dir.path()},
+        {QString(), QString(), QStringLiteral("Raport"), QDir::homePath()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pdfTitle.toStdString());
+        control<QWidget>("RE_Tytul")->setProperty("text", c.title);
+        window->design().SciezkaProjektu = c.projectFile;
+        onlySections({"CB_DaneOprac"});
+        ASSERT_TRUE(builder().ZbudujRaport());
+        PreviewDialog preview(report().prepare(), dialogs, builder().ustawieniaPdf());
+        const QString path = dir.filePath(QStringLiteral("raport.pdf"));
+        dialogs.fileAnswers.push_back(path);
+        dialogs.documentAnswers.push_back(true);
+        ASSERT_TRUE(preview.exportToPdf());
+        EXPECT_EQ(dialogs.shown.front().request.directory, c.folder);
+
+        QProcess pdfinfo;
+        pdfinfo.start(QStringLiteral("pdfinfo"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path});
+        ASSERT_TRUE(pdfinfo.waitForFinished(30000));
+        const QString info = QString::fromUtf8(pdfinfo.readAllStandardOutput());
+        EXPECT_TRUE(
+            info.contains(QRegularExpression(QStringLiteral("(^|\\n)Title: +") +
+                                             QRegularExpression::escape(c.pdfTitle) + QStringLiteral("\\n"))))
+            << info.toStdString();
+        dialogs.clear();
+    }
 }

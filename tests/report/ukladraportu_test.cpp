@@ -1,11 +1,12 @@
 // The layout of the report body: the running position through every section,
 // the page rounding, the drawings and methodology pages chosen by method,
-// terrain and pipe kind, and the two refusals.
+// terrain and pipe kind, the refusals, and how each object holds its page.
 
 #include "report/ukladraportu.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 using namespace report;
@@ -307,4 +308,61 @@ TEST_F(UkladRaportuTest, LaterRowWithoutResultPassesTheGuard)
     const UkladRaportu u = UlozRaport(z);
     EXPECT_FALSE(u.odmowa.has_value());
     EXPECT_EQ(std::get<TabelaPunktow>(u.obiekty.back()).wiersze, z.Tab_S);
+}
+
+TEST_F(UkladRaportuTest, OutOfDateInputsRefuseTheSectionsThatWouldPrintThem)
+{
+    // The section a refusal stops at: the objects laid out before it stay.
+    struct Case {
+        const char* name;
+        std::optional<QString> trajektoria;
+        QList<int> punkty;
+        QString odmowa;
+        Miejsce ostatni;
+    };
+    const Case cases[] = {
+        {"impossible path",
+         QStringLiteral("Długość odcinka DC mniejsza od zera!"),
+         {},
+         QStringLiteral("Długość odcinka DC mniejsza od zera!"),
+         {"Data", 552, 430}},
+        {"outdated points",
+         std::nullopt,
+         {2, 5},
+         OdmowaNieaktualnychPunktow({2, 5}),
+         {"Raport/MO_wyb_ekspl2.jpg", 7845, 455}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        z.NiemozliwaTrajektoria = c.trajektoria;
+        z.NieaktualnePunkty = c.punkty;
+        const UkladRaportu u = UlozRaport(z);
+        EXPECT_EQ(u.odmowa, c.odmowa);
+        EXPECT_EQ(miejsca(u).back(), c.ostatni);
+    }
+    // An impossible path stops neither the operational nor the drilling-fluid section.
+    z.NieaktualnePunkty.clear();
+    z.wybor.SilaInst = z.wybor.WybInst = false;
+    EXPECT_FALSE(UlozRaport(z).odmowa.has_value());
+}
+
+TEST_F(UkladRaportuTest, HeadingsKeepWithWhatTheyHeadAndTheDrillingFluidSectionOpensAPage)
+{
+    std::vector<std::pair<QString, Przyleganie>> przylegania;
+    for (const ObiektRaportu& obiekt : UlozRaport(z).obiekty) {
+        if (const auto* t = std::get_if<ObiektTekstowy>(&obiekt); t && t->styl == StylTekstu::Tytul)
+            przylegania.emplace_back(t->text, t->przyleganie);
+        else if (const auto* o = std::get_if<ObiektObrazu>(&obiekt);
+                 o && o->przyleganie != Przyleganie::ZaPoprzednim)
+            przylegania.emplace_back(o->plik, o->przyleganie);
+    }
+    const std::vector<std::pair<QString, Przyleganie>> oczekiwane = {
+        {QStringLiteral("TYTUŁ"), Przyleganie::ZaPoprzednim},
+        {tytulSily, Przyleganie::ZNastepnym},
+        {tytulWybInst, Przyleganie::ZNastepnym},
+        {tytulWybEkspl, Przyleganie::ZNastepnym},
+        {tytulSzczel, Przyleganie::OdPoczatkuStrony},
+        {QStringLiteral("Raport/MO_szczel.jpg"), Przyleganie::OdPoczatkuStrony},
+    };
+    EXPECT_EQ(przylegania, oczekiwane);
 }

@@ -125,8 +125,11 @@ TEST_F(ReportOutput, AFailedExportSaysWhyAndKeepsTheEarlierFile)
         exportPdf(prepared, blocked, {});
         FAIL() << "written into a missing folder";
     } catch (const platform::Error& error) {
-        EXPECT_TRUE(error.message().startsWith(
-            QStringLiteral("Nie można zapisać pliku PDF „%1”: ").arg(QDir::toNativeSeparators(blocked))));
+        // In the program's own words, whether or not the platform's texts are translated.
+        EXPECT_EQ(error.message(),
+                  QStringLiteral("Nie można zapisać pliku PDF „%1”: folder „%2” nie istnieje")
+                      .arg(QDir::toNativeSeparators(blocked),
+                           QDir::toNativeSeparators(dir.filePath(QStringLiteral("brak")))));
     }
     EXPECT_THROW(exportPdf(PreparedReport{}, dir.filePath(QStringLiteral("pusty.pdf")), {}), platform::Error);
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("pusty.pdf"))));

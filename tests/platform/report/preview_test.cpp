@@ -8,6 +8,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 
 #include <gtest/gtest.h>
 
@@ -145,3 +147,22 @@ TEST(ReportPreviewEmpty, AReportWithoutPagesShowsSo)
 }
 
 } // namespace
+
+TEST_F(ReportPreview, OpensWithinTheFreeAreaOfItsScreenAndShowsAWholePage)
+{
+    auto dialog = preview();
+    dialog->show();
+    const QRect area = dialog->screen()->availableGeometry();
+    EXPECT_TRUE(area.contains(dialog->frameGeometry()))
+        << dialog->frameGeometry().width() << " x " << dialog->frameGeometry().height();
+    EXPECT_GE(dialog->height(), area.height() * 9 / 10) << "the page gets the screen's height";
+
+    auto* zoom = dialog->findChild<QComboBox*>(QStringLiteral("zoomChoice"));
+    const int wholePage = zoom->findText(QStringLiteral("Cała strona"));
+    zoom->setCurrentIndex(wholePage);
+    Q_EMIT zoom->activated(wholePage);
+    const QSize page = dialog->currentPageImage().size();
+    const QSize view = dialog->findChild<QScrollArea*>(QStringLiteral("pageScroll"))->viewport()->size();
+    EXPECT_LE(page.width(), view.width());
+    EXPECT_LE(page.height(), view.height());
+}

@@ -171,7 +171,7 @@ TEST(ReportTemplateErrors, BrokenTemplatesAreRefusedWithAPolishMessage)
         {"obraz.fr3",
          "<TfrxReport><TfrxReportPage Name=\"P\"><TfrxMasterData Name=\"M\">"
          "<TfrxPictureView Name=\"A\" FileLink=\"brak.jpg\"/></TfrxMasterData></TfrxReportPage></TfrxReport>",
-         QStringLiteral("Nie można wczytać obrazu")},
+         QStringLiteral("brak.jpg”: nie ma takiego pliku")},
     };
     QTemporaryDir dir;
     for (const Case& c : cases) {
