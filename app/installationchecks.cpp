@@ -176,22 +176,28 @@ void InstallationChecks::ObliczWybInst()
     }
 }
 
-void InstallationChecks::runForTrajectory()
+std::optional<design::BrakLiczby> InstallationChecks::runForTrajectory()
 {
     auto& t = forms_.trajektoria;
+    const auto report = [&t](const design::CalculationError& error) -> std::optional<design::BrakLiczby> {
+        t.LE_Traj_Status->setText(error.message());
+        if (const auto* unreadable = dynamic_cast<const design::BrakLiczby*>(&error))
+            return *unreadable;
+        return std::nullopt;
+    };
     try {
         ObliczSileInst();
     } catch (const design::CalculationError& error) {
         clearResults();
-        t.LE_Traj_Status->setText(error.message());
-        return;
+        return report(error);
     }
     try {
         ObliczWybInst();
     } catch (const design::CalculationError& error) {
         clearBucklingResults();
-        t.LE_Traj_Status->setText(error.message());
+        return report(error);
     }
+    return std::nullopt;
 }
 
 void InstallationChecks::clearResults()

@@ -6,6 +6,10 @@
 // holds no number, like a formula that is undefined, raises a
 // design::CalculationError naming what to mend.
 
+#include "design/calculationerror.h"
+
+#include <optional>
+
 struct Forms;
 namespace design {
 struct Design;
@@ -22,7 +26,9 @@ public:
     // cannot compute gets its message on the status line, and that check's
     // result fields (for the force, the buckling's too) are left empty rather
     // than showing numbers of an earlier design.
-    void runForTrajectory();
+    // Returns the failure of a field that held no number, which the
+    // recomputation also reports in the error box once its picture is drawn.
+    std::optional<design::BrakLiczby> runForTrajectory();
 
     // Empties every result field of both checks: for a path that could not
     // be computed there is nothing to show.

@@ -145,7 +145,9 @@ void TrajectoryTab::openFromPositions()
 // shows none: a path that cannot be computed empties every result with its
 // reason on the status line, the checks empty their own results, and a
 // picture that cannot be drawn leaves the drawing blank. A text that is no
-// number in a trajectory field stops everything before any result changes.
+// number in a trajectory field stops everything before any result changes;
+// one in a field of the checks is reported in the error box as well, once
+// the path and its picture are shown.
 void TrajectoryTab::recompute(const std::function<void()>& opening)
 {
     PrzywrocKolory();
@@ -158,11 +160,13 @@ void TrajectoryTab::recompute(const std::function<void()>& opening)
         showUncomputedPath(error.message());
         return;
     }
-    checks_.runForTrajectory();
+    const std::optional<design::BrakLiczby> unreadable = checks_.runForTrajectory();
     drawOnPicture([this] {
         RysujSciezke();
         PrzywrocSuwak();
     });
+    if (unreadable)
+        throw *unreadable;
 }
 
 // A picture that would place a point beyond the range of numbers (an obstacle

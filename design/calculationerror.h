@@ -33,20 +33,26 @@ auto WZakresieObliczen(const QString& obliczenie, const QString& coSprawdzic, Ca
 // The advice for a field the user types into.
 inline const QString PoradaWpiszLiczbe = QStringLiteral("Wpisz w nie liczbę.");
 
+// A calculation stopped by a field that holds no number. Like every text that
+// is no number, it is reported in the error box as well.
+class BrakLiczby : public CalculationError {
+public:
+    using CalculationError::CalculationError;
+};
+
 // A field that a calculation needs holds no number. The field is named by its
 // caption (without the closing colon), in the calculation's words, with the
 // advice that fits the field: a typed field is corrected by typing, a field
 // the program fills is corrected where its value comes from.
-inline CalculationError PoleBezLiczby(const QString& obliczenie, const QString& podpisPola,
-                                      const QString& tekst, const QString& porada = PoradaWpiszLiczbe)
+inline BrakLiczby PoleBezLiczby(const QString& obliczenie, const QString& podpisPola, const QString& tekst,
+                                const QString& porada = PoradaWpiszLiczbe)
 {
     QString pole = podpisPola.trimmed();
     while (pole.endsWith(u':'))
         pole.chop(1);
     const QString stan = tekst.trimmed().isEmpty() ? QStringLiteral("jest puste")
                                                    : QStringLiteral("nie zawiera liczby („%1”)").arg(tekst);
-    return CalculationError(
-        QStringLiteral("%1: pole „%2” %3. %4").arg(obliczenie, pole.trimmed(), stan, porada));
+    return BrakLiczby(QStringLiteral("%1: pole „%2” %3. %4").arg(obliczenie, pole.trimmed(), stan, porada));
 }
 
 } // namespace design

@@ -348,7 +348,9 @@ TEST_P(UnreadableParameterTest, NamesTheFieldAndLeavesNoMixedPath)
         EXPECT_EQ(text("LE_DopSilaCiagn").isEmpty(), !c.forceShown);
         for (const char* result : {"LE_MaxCisnInstal", "LE_KrytCisnWybInstal", "LE_WspBezpInst"})
             EXPECT_TRUE(text(result).isEmpty()) << result;
-        EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join(u'|').toStdString();
+        EXPECT_EQ(dialogs.messages(), QStringList{QString::fromUtf8(c.status)})
+            << "a text that is no number is reported in the error box too";
+        dialogs.clear();
         EXPECT_DOUBLE_EQ(window->design().trajektoria.L, c.click ? 200 : 300)
             << "the drawn path is the new one";
         EXPECT_TRUE(control<QWidget>("Image_Kreska")->isVisible());
