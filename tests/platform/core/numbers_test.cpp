@@ -4,9 +4,11 @@
 #include "arithmetic_failure.h"
 #include "platform/errors.h"
 #include "platform/numbers.h"
+#include "support/testnames.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <optional>
 #include <ostream>
@@ -66,7 +68,10 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{u"1e+", no, no}, ParseCase{u"e3", no, no}, ParseCase{u"1e3,5", no, no},
         ParseCase{u"0x10", no, no}, ParseCase{u"inf", no, no}, ParseCase{u"-Infinity", no, no},
         ParseCase{u"nan", no, no}, ParseCase{u"NaN", no, no}, ParseCase{u"1e400", no, no},
-        ParseCase{u"-1e400", no, no}, ParseCase{u"\u0661\u0662", no, no}));
+        ParseCase{u"-1e400", no, no}, ParseCase{u"\u0661\u0662", no, no}),
+    [](const ::testing::TestParamInfo<ParseCase>& info) {
+        return testnames::spelt(QString::fromUtf16(info.param.text));
+    });
 
 TEST(NumberConversion, RaisesAConversionErrorThatQuotesTheText)
 {
@@ -139,7 +144,13 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{-0.004, "0.00", "0,00"}, FormatCase{-0.4, "0", "0"},
                       FormatCase{-1e-300, "0.000", "0,000"},
                       // the binary value lies just below the half; its decimal form is the half
-                      FormatCase{1000000000000.0005, "0.000", "1000000000000,001"}));
+                      FormatCase{1000000000000.0005, "0.000", "1000000000000,001"}),
+    [](const ::testing::TestParamInfo<FormatCase>& info) {
+        const double v = info.param.value;
+        const QString value = QString::fromLatin1(std::signbit(v) ? "-" : "") +
+                              QString::number(std::abs(v), 'g', QLocale::FloatingPointShortest);
+        return testnames::joined({value, QStringLiteral("as"), QString::fromLatin1(info.param.pattern)});
+    });
 
 TEST(FormatNumber, RefusesValuesThatAreNotFinite)
 {
