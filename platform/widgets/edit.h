@@ -1,5 +1,5 @@
 #pragma once
-// A one-line edit with the hooks of the original's edits: every typed
+// A one-line edit with the hooks the number fields rely on: every typed
 // character is offered to keyPress() before the edit takes it (the receiver
 // may drop it by setting it to QChar() or replace it), and exited() is emitted
 // synchronously when the focus moves to another control of the program.

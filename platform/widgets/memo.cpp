@@ -8,7 +8,7 @@
 
 namespace platform {
 
-// Like the original's memos: no scroll bars unless the form asks for them
+// No scroll bars unless the form asks for them
 // (the text still scrolls to the cursor), and Tab moves on to the next control.
 Memo::Memo(QWidget* parent) : QPlainTextEdit(parent)
 {
