@@ -139,8 +139,11 @@ void MainWindow::buildPages()
     fill->setContentsMargins(0, 0, 0, 0);
     fill->addWidget(PageControl1);
 
+    // A page is born inside the page control, so that its controls take the
+    // window's font as they are made instead of all changing it when the page
+    // is added.
     auto addPage = [this](auto& ui, const QString& caption) {
-        auto* page = new QWidget;
+        auto* page = new QWidget(PageControl1);
         ui.setupUi(page);
         PageControl1->addTab(page, caption);
     };
@@ -182,9 +185,10 @@ void MainWindow::buildOverlayPanels()
 
 void MainWindow::loadFormPictures()
 {
-    forms_->wybEkspl.ImgWybEkspl->setPicture(QImage(formpictures::imgWybEkspl()));
-    forms_->szczelin.Image3->setPicture(QImage(formpictures::image3()));
-    forms_->oprogramie.Image2->setPicture(QImage(formpictures::image2()));
+    // Read when first shown: none of them is on the page in front at start.
+    forms_->wybEkspl.ImgWybEkspl->setPictureFile(formpictures::imgWybEkspl());
+    forms_->szczelin.Image3->setPictureFile(formpictures::image3());
+    forms_->oprogramie.Image2->setPictureFile(formpictures::image2());
 }
 
 void MainWindow::loadTranslations()

@@ -19,7 +19,8 @@ using design::ZaokraglonePrzezTekst;
 
 namespace {
 
-// Texts the original writes with a decimal comma whatever the locale.
+// Texts this tab writes with a decimal comma whatever the locale: fixed
+// texts, not formatted numbers.
 const QString kZeroText = QStringLiteral("0,00");
 
 QString twoDecimals(double value)

@@ -294,6 +294,7 @@ private:
 
 void RysujTrajektorie(platform::Canvas& plotno, const DaneRysunku& dane)
 {
+    const platform::Canvas::Batch wsadowo(plotno);
     Rysownik(plotno, dane).rysuj();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// Runs a window's activation handler the way the original platform did: when
-// the window becomes the application's focused form. That is the first time
+// Runs a window's activation handler when the window becomes the
+// application's focused form. That is the first time
 // it takes the focus, and each time the focus comes back to it from another
 // non-modal window of the program. Modal dialogs and message boxes do not
 // change the focused form, and neither does a switch to another application,

@@ -82,9 +82,10 @@ QMetaObject::Connection bind(Sender* sender, Signal signal, Receiver* receiver, 
     });
 }
 
-// The click semantics of the original controls:
-// a radio button's handler runs whenever it becomes checked, by the user or
-// from code; a check box's handler runs on every change of its state.
+// The click semantics the handlers rely on: a radio button's handler runs
+// whenever it becomes checked, by the user or from code (opening a project
+// sets the buttons and so runs their handlers); a check box's handler runs
+// on every change of its state.
 QMetaObject::Connection bindClick(QRadioButton* button, QObject* context, std::function<void()> handler);
 QMetaObject::Connection bindClick(QCheckBox* box, QObject* context, std::function<void()> handler);
 // A plain button or menu-like click (user action only).

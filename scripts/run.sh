@@ -1,12 +1,49 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts WIRTAN.
+# Starts WIRTAN. Installs what is missing and builds what changed first; on a
+# built tree with nothing changed it starts at once. Without a screen the
+# window runs on a virtual one (Xvfb), which is taken down, with every
+# temporary file, when the program ends.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
 "$root/scripts/build.sh" "$root/build"
 program="$root/build/bin/wirtan"
-if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-  echo "Brak ekranu (DISPLAY nie jest ustawione): program startuje pod xvfb-run." >&2
-  exec xvfb-run -a -s "-screen 0 1920x1080x24" "$program"
+
+if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
+  exec "$program"
 fi
-exec "$program"
+
+echo "Brak ekranu (DISPLAY nie jest ustawione): okno programu działa niewidocznie" \
+  "na wirtualnym ekranie Xvfb. Ctrl-C kończy program." >&2
+
+scratch=$(mktemp -d -t wirtan-run.XXXXXX)
+xvfb=
+stop() {
+  if [ -n "$xvfb" ]; then
+    kill "$xvfb" 2>/dev/null || true
+    wait "$xvfb" 2>/dev/null || true
+  fi
+  rm -rf "$scratch"
+}
+trap stop EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+
+# Xvfb runs in a session of its own, so that Ctrl-C reaches the program alone
+# and the server is taken down after it; it chooses a free display itself and
+# writes its number to descriptor 3.
+setsid Xvfb -displayfd 3 -nolisten tcp -screen 0 1920x1080x24 3>"$scratch/display" 2>"$scratch/xvfb.log" &
+xvfb=$!
+for _ in $(seq 100); do
+  [ -s "$scratch/display" ] && break
+  kill -0 "$xvfb" 2>/dev/null || break
+  sleep 0.05
+done
+if [ ! -s "$scratch/display" ]; then
+  echo "Nie udało się uruchomić Xvfb:" >&2
+  cat "$scratch/xvfb.log" >&2
+  exit 1
+fi
+
+mkdir -m 700 "$scratch/runtime"
+DISPLAY=":$(cat "$scratch/display")" XDG_RUNTIME_DIR="$scratch/runtime" "$program"

@@ -30,7 +30,8 @@ bool isPageCounter(const QString& expression)
 }
 
 // Calls visit(expression) for each delimited expression and appends to the
-// result the replacement it returns, or the original text when it returns none.
+// result the replacement it returns, or the expression's own text when it
+// returns none.
 template <typename Visit>
 QString forEachExpression(const QString& text, const QString& open, const QString& close, Visit visit)
 {

@@ -4,8 +4,8 @@
 // size on a 96-dpi reference, so a line breaks at the same word on screen, on
 // paper and in the PDF.
 //
-// A font of s points is drawn s × 96/72 pixels high rounded to whole pixels,
-// as the original class library sized its fonts (10 points: 13 units), and
+// A font of s points is drawn s × 96/72 pixels high rounded to whole pixels
+// (10 points: 13 units), and
 // the lines of a text follow each other by that height plus the line spacing;
 // templates were laid out for exactly these heights.
 

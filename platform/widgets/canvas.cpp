@@ -23,10 +23,42 @@ Canvas::Canvas(QImage* image, QWidget* view) : image_(image), view_(view), font_
     setFontSize(defaultPoints);
 }
 
+Canvas::~Canvas() = default;
+Canvas::Canvas(Canvas&&) noexcept = default;
+Canvas& Canvas::operator=(Canvas&&) noexcept = default;
+
+Canvas::Batch::Batch(Canvas& canvas) : canvas_(canvas)
+{
+    if (canvas_.batchDepth_++ == 0 && !canvas_.image_->isNull())
+        canvas_.batchPainter_ = std::make_unique<QPainter>(canvas_.image_);
+}
+
+Canvas::Batch::~Batch()
+{
+    if (--canvas_.batchDepth_ > 0)
+        return;
+    canvas_.batchPainter_.reset();
+    if (canvas_.repaintPending_)
+        canvas_.changed();
+}
+
 void Canvas::setFontSize(int points)
 {
-    // Points to pixels at 96 pixels per inch, rounded as the original did.
+    // Points to pixels at 96 pixels per inch, the half rounded up: 8 points
+    // are 11 pixels, 10 points 13.
     font_.setPixelSize(std::max(1, (points * 96 + 36) / 72));
+}
+
+template <typename Draw> void Canvas::paint(Draw&& draw)
+{
+    if (image_->isNull())
+        return;
+    if (batchPainter_) {
+        draw(*batchPainter_);
+        return;
+    }
+    QPainter painter(image_);
+    draw(painter);
 }
 
 void Canvas::moveTo(int x, int y)
@@ -45,21 +77,26 @@ void Canvas::lineTo(int x, int y)
     changed();
 }
 
-// Bresenham's line from one end to the pixel before the other.
+// Bresenham's line from one end to the pixel before the other, written
+// straight into the 32-bit pixels.
 void Canvas::plotLine(QPoint from, QPoint to)
 {
+    if (image_->isNull())
+        return;
     const int dx = std::abs(to.x() - from.x());
     const int dy = -std::abs(to.y() - from.y());
     const int sx = from.x() < to.x() ? 1 : -1;
     const int sy = from.y() < to.y() ? 1 : -1;
     const QRgb rgb = penColor_.rgb();
     const QRect bounds = image_->rect();
+    uchar* const bits = image_->bits();
+    const qsizetype bytesPerLine = image_->bytesPerLine();
     int error = dx + dy;
     QPoint pixel = from;
     for (int step = 0; pixel != to; ++step) {
         const bool inked = penStyle_ == PenStyle::Solid || step % dashPeriod < dashOn;
         if (inked && bounds.contains(pixel))
-            image_->setPixel(pixel, rgb);
+            reinterpret_cast<QRgb*>(bits + pixel.y() * bytesPerLine)[pixel.x()] = rgb;
         const int twice = 2 * error;
         if (twice >= dy) {
             error += dy;
@@ -74,42 +111,41 @@ void Canvas::plotLine(QPoint from, QPoint to)
 
 void Canvas::strokeLine(QPoint from, QPoint to)
 {
-    if (image_->isNull())
-        return;
-    QPainter painter(image_);
-    const Qt::PenStyle style = penStyle_ == PenStyle::Dash ? Qt::DashLine : Qt::SolidLine;
-    painter.setPen(QPen(penColor_, penWidth_, style, Qt::RoundCap, Qt::RoundJoin));
-    // Pixel (x, y) has its centre at (x + 0.5, y + 0.5): a stroke through the
-    // centres covers the same pixels on both sides of the line.
-    const QPointF centre(0.5, 0.5);
-    painter.drawLine(QPointF(from) + centre, QPointF(to) + centre);
+    paint([&](QPainter& painter) {
+        const Qt::PenStyle style = penStyle_ == PenStyle::Dash ? Qt::DashLine : Qt::SolidLine;
+        painter.setPen(QPen(penColor_, penWidth_, style, Qt::RoundCap, Qt::RoundJoin));
+        // Pixel (x, y) has its centre at (x + 0.5, y + 0.5): a stroke through
+        // the centres covers the same pixels on both sides of the line.
+        const QPointF centre(0.5, 0.5);
+        painter.drawLine(QPointF(from) + centre, QPointF(to) + centre);
+    });
 }
 
 void Canvas::textOut(int x, int y, const QString& text)
 {
-    if (image_->isNull())
-        return;
-    QPainter painter(image_);
-    painter.setFont(font_);
-    const QFontMetrics metrics = painter.fontMetrics();
-    painter.fillRect(QRect(x, y, metrics.horizontalAdvance(text), metrics.height()), brushColor_);
-    painter.setPen(Qt::black);
-    painter.drawText(x, y + metrics.ascent(), text);
+    paint([&](QPainter& painter) {
+        painter.setFont(font_);
+        const QFontMetrics metrics = painter.fontMetrics();
+        painter.fillRect(QRect(x, y, metrics.horizontalAdvance(text), metrics.height()), brushColor_);
+        painter.setPen(Qt::black);
+        painter.drawText(x, y + metrics.ascent(), text);
+    });
     changed();
 }
 
 void Canvas::fillRect(const QRect& rect)
 {
-    if (image_->isNull())
-        return;
-    QPainter painter(image_);
-    painter.fillRect(rect, brushColor_);
+    paint([&](QPainter& painter) { painter.fillRect(rect, brushColor_); });
     changed();
 }
 
+// Inside a batch the view is asked once, when the batch ends.
 void Canvas::changed()
 {
-    if (view_)
+    if (!view_)
+        return;
+    repaintPending_ = batchDepth_ > 0;
+    if (!repaintPending_)
         view_->update();
 }
 

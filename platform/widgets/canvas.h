@@ -7,8 +7,14 @@
 //
 // Lines one pixel wide are rasterised here, pixel by pixel, so that the end
 // point stays out exactly; wider lines are round-ended strokes centred on the
-// pixels, as wide pens draw on the original. Fonts are Arial at 96 pixels per
-// inch whatever the screen, so a text takes the same pixels everywhere.
+// pixels, so that a wide line covers the same pixels on both sides of its
+// path. Fonts are Arial at 96 pixels per inch whatever the screen, so a text
+// takes the same pixels everywhere.
+//
+// A picture of many operations draws inside a Batch: one painter stays open
+// on the image for the whole batch instead of one per stroke or text, and the
+// view is asked for one repaint when the batch ends. The pixels are the same
+// either way.
 
 #include <QColor>
 #include <QFont>
@@ -17,6 +23,9 @@
 #include <QRect>
 #include <QString>
 
+#include <memory>
+
+class QPainter;
 class QWidget;
 
 namespace platform {
@@ -28,6 +37,23 @@ public:
     // The image must be of Format_RGB32 or Format_ARGB32; the view, when given,
     // is repainted after each drawing operation.
     explicit Canvas(QImage* image, QWidget* view = nullptr);
+    ~Canvas();
+    Canvas(Canvas&&) noexcept;
+    Canvas& operator=(Canvas&&) noexcept;
+
+    // Keeps one painter open on the image from its construction to its end;
+    // batches nest, the outermost one ends the painter and asks the view for
+    // its repaint. The image is neither replaced, read nor shown meanwhile.
+    class Batch {
+    public:
+        explicit Batch(Canvas& canvas);
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        Canvas& canvas_;
+    };
 
     void setPenColor(const QColor& color) { penColor_ = color; }
     void setPenWidth(int width) { penWidth_ = width; }
@@ -46,6 +72,9 @@ public:
     QPoint penPos() const { return pen_; }
 
 private:
+    // Runs the drawing with the batch's painter, or with a painter of its own
+    // outside a batch; nothing is drawn on a null image.
+    template <typename Draw> void paint(Draw&& draw);
     void plotLine(QPoint from, QPoint to);
     void strokeLine(QPoint from, QPoint to);
     void changed();
@@ -58,6 +87,9 @@ private:
     PenStyle penStyle_ = PenStyle::Solid;
     QColor brushColor_ = Qt::white;
     QFont font_;
+    std::unique_ptr<QPainter> batchPainter_;
+    int batchDepth_ = 0;
+    bool repaintPending_ = false;
 };
 
 } // namespace platform

@@ -1,8 +1,7 @@
 #pragma once
 // The small "x" that closes an overlay panel: a bold "x" in the window colour
-// on a grey background. Its "color" is the background, as for the original's
-// labels; the receivers of entered() and left() change it while the mouse is
-// over the mark.
+// on a grey background. Its "color" is the background colour, which the
+// receivers of entered() and left() change while the mouse is over the mark.
 
 #include <QColor>
 #include <QLabel>

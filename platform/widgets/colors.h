@@ -1,6 +1,7 @@
 #pragma once
-// The named colours of the original platform that the program uses, with the
-// values of its default Windows colour scheme.
+// The named colours the program uses, with the values of the default Windows
+// colour scheme, so that fields, results and warnings look as engineers know
+// them whatever the desktop's theme.
 
 #include <QColor>
 
@@ -20,7 +21,7 @@ inline const QColor blue{0x00, 0x00, 0xFF};
 inline const QColor red{0xFF, 0x00, 0x00};
 inline const QColor green{0x00, 0x80, 0x00};
 
-// A colour given as the original's $BBGGRR value.
+// A colour given as a $BBGGRR value: blue in the high byte, red in the low.
 constexpr QRgb fromBgr(unsigned bgr)
 {
     return qRgb(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);

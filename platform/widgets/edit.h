@@ -1,7 +1,7 @@
 #pragma once
-// A one-line edit with a key hook and an exit signal: every typed character
-// is offered to keyPress() before the edit takes it (the receiver may drop it
-// by setting it to QChar() or replace it), and exited() is emitted
+// A one-line edit with the hooks the number fields rely on: every typed
+// character is offered to keyPress() before the edit takes it (the receiver
+// may drop it by setting it to QChar() or replace it), and exited() is emitted
 // synchronously when the focus moves to another control of the program.
 // Text that arrives without the keyboard (a paste from the context menu, a
 // middle-click, a drop) goes through the same hook, character by character.

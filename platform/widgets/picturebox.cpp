@@ -29,10 +29,32 @@ void PictureBox::setStretch(bool stretch)
     update();
 }
 
+QImage PictureBox::picture() const
+{
+    readPendingFile();
+    return image_;
+}
+
 void PictureBox::setPicture(const QImage& picture)
 {
+    pendingFile_.clear();
     image_ = drawable(picture);
     update();
+}
+
+void PictureBox::setPictureFile(const QString& path)
+{
+    pendingFile_ = path;
+    image_ = QImage();
+    update();
+}
+
+void PictureBox::readPendingFile() const
+{
+    if (pendingFile_.isEmpty())
+        return;
+    image_ = drawable(QImage(pendingFile_));
+    pendingFile_.clear();
 }
 
 void PictureBox::loadFromFile(const QString& path)
@@ -49,6 +71,7 @@ void PictureBox::loadFromFile(const QString& path)
 
 void PictureBox::clear()
 {
+    pendingFile_.clear();
     image_ = QImage(size(), QImage::Format_RGB32);
     image_.fill(Qt::white);
     canvas_ = Canvas(&image_, this);
@@ -57,6 +80,7 @@ void PictureBox::clear()
 
 Canvas& PictureBox::canvas()
 {
+    readPendingFile();
     if (image_.isNull())
         clear();
     return canvas_;
@@ -64,6 +88,7 @@ Canvas& PictureBox::canvas()
 
 void PictureBox::paintEvent(QPaintEvent* /*event*/)
 {
+    readPendingFile();
     QPainter painter(this);
     if (stretch_)
         painter.drawImage(rect(), image_);

@@ -21,11 +21,15 @@ public:
 
     bool stretch() const { return stretch_; }
     void setStretch(bool stretch);
-    QImage picture() const { return image_; }
+    QImage picture() const;
     void setPicture(const QImage& picture);
     // Loads a picture file; a file that is missing or no picture raises
     // platform::Error with a Polish message naming the file.
     void loadFromFile(const QString& path);
+    // Shows the picture of a file that is known to be sound (one compiled
+    // into the program), read when it is first painted or asked for: a
+    // picture on a page not yet shown costs nothing at start.
+    void setPictureFile(const QString& path);
     // A new picture of the control's current size, filled white, and the
     // canvas back at its defaults drawing on it.
     void clear();
@@ -37,7 +41,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QImage image_;
+    void readPendingFile() const;
+
+    mutable QImage image_;
+    mutable QString pendingFile_;
     Canvas canvas_{&image_, this};
     bool stretch_ = false;
 };

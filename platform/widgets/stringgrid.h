@@ -1,6 +1,6 @@
 #pragma once
 // A grid of text cells with one fixed title row; rowCount() counts the title
-// row. Cells are addressed (column, row) as the original did, row 0 being the
+// row. Cells are addressed (column, row), column first, row 0 being the
 // title row. The title row stays in view while the rows below scroll; its
 // cells are grey, break at their "\r\n" and wrap. Every cell is centred, and
 // the user cannot edit cells.

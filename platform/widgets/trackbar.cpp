@@ -9,9 +9,9 @@ namespace platform {
 
 namespace {
 
-// The bar is 23 pixels wider than its range of positions, as on the original:
-// with a handle of that length one step is one pixel, and the handle stays
-// over the column of the drawing below that its position stands for.
+// The bar is 23 pixels wider than its range of positions: with a handle of
+// that length one step is one pixel, and the handle stays over the column of
+// the drawing below that its position stands for.
 constexpr int handleLength = 23;
 
 class TrackBarStyle : public QProxyStyle {

@@ -9,6 +9,7 @@
 #include "platform/widgets/combobox.h"
 #include "platform/widgets/edit.h"
 #include "platform/widgets/memo.h"
+#include "support/testnames.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -95,7 +96,10 @@ TEST_P(TabClick, KeepsTheFocusWithTheTabs)
     EXPECT_EQ(exits, QStringList{QStringLiteral("LE_GestoscPE100")});
 }
 
-INSTANTIATE_TEST_SUITE_P(Tabs, TabClick, ::testing::Values(0, 2, 3, 4));
+INSTANTIATE_TEST_SUITE_P(Tabs, TabClick, ::testing::Values(0, 2, 3, 4),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "tab" + std::to_string(info.param);
+                         });
 
 TEST_F(InputFocusTest, TabSwitchLeavesTheOperationalCheckAtItsStartValues)
 {
@@ -188,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
     CoverLayers, StrayKey,
     ::testing::Values(StrayKeyCase{"Layer1TakesTheWholeCover", "LE_Hg1", "6,93", "LE_Hg2_1"},
                       StrayKeyCase{"Layer21TakesAllOfLayer2", "LE_Hg2_1", "0,03", "LE_Hg2_2"}),
-    [](const ::testing::TestParamInfo<StrayKeyCase>& info) { return std::string(info.param.name); });
+    testnames::ByName());
 
 // Every way text arrives in a field without the keyboard.
 enum class Route { ContextMenuPaste, MiddleClick, Drop };
@@ -280,6 +284,13 @@ TEST_P(ArrivingText, GoesThroughTheKeyFilter)
     }
 }
 
+std::string arrivalName(const ::testing::TestParamInfo<ArrivalCase>& info)
+{
+    const char* routes[] = {"paste", "middleclick", "drop"};
+    return testnames::joined({QString::fromLatin1(routes[int(info.param.route)]),
+                              QString::fromLatin1(info.param.field), QString::fromUtf8(info.param.arriving)});
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Routes, ArrivingText,
     ::testing::Values(ArrivalCase{Route::ContextMenuPaste, "LE_Traj_L", "200,Trajektoria0", "200,0", "200.0"},
@@ -292,6 +303,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // the soil names take any text; a pasted tab or line break is no key
                       ArrivalCase{Route::ContextMenuPaste, "LE_NazwaG_W1", "glina -1,5\tx", "glina -1,5x",
                                   "glina -1,5x"},
-                      ArrivalCase{Route::Drop, "LE_NazwaG_W1", "piasek 2.0", "piasek 2.0", "piasek 2.0"}));
+                      ArrivalCase{Route::Drop, "LE_NazwaG_W1", "piasek 2.0", "piasek 2.0", "piasek 2.0"}),
+    arrivalName);
 
 } // namespace

@@ -2,6 +2,7 @@
 // tab contents and the activation handler.
 
 #include "mainwindow_fixture.h"
+#include "support/testnames.h"
 
 #include "design/design.h"
 #include "platform/runtimefolder.h"
@@ -133,7 +134,12 @@ INSTANTIATE_TEST_SUITE_P(
                       CentringCase{1220, 646, "Panel_DaneWyj", 282, 21},      // R(281.5) = 282
                       CentringCase{600, 500, "GB_DaneOpracowania", -36, -14}, // R(-36.5), R(-14.5)
                       CentringCase{1000, 600, "GB_Szczelinowanie", 16, 28},
-                      CentringCase{1217, 646, "PanelTrajektoria", 116, INT_MIN}));
+                      CentringCase{1217, 646, "PanelTrajektoria", 116, INT_MIN}),
+    [](const ::testing::TestParamInfo<CentringCase>& info) {
+        const CentringCase& c = info.param;
+        return testnames::joined(
+            {QString::fromLatin1(c.container), QStringLiteral("%1x%2").arg(c.width).arg(c.height)});
+    });
 
 class ActivationTest : public MainWindowTest {
 protected:

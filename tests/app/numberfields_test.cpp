@@ -5,6 +5,7 @@
 
 #include "platform/numbers.h"
 #include "platform/widgets/edit.h"
+#include "support/testnames.h"
 
 #include <QClipboard>
 
@@ -111,14 +112,17 @@ TEST_P(ExitFormatterTest, LeavingRewritesInThePattern)
     EXPECT_TRUE(dialogs.messages().isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Fields, ExitFormatterTest,
-                         ::testing::Values(FormatCase{"LE_WspTarcia", "", "0,300",
-                                                      "0.300"}, // the default, not the start text
-                                           FormatCase{"LE_ModulE12h", "433,6", "434", "434"},
-                                           FormatCase{"LE_WodaGruntInstalacja", "", "0,00", "0.00"},
-                                           FormatCase{"LE_DodatkowaDlug", "12.25", "12,3", "12.3"},
-                                           FormatCase{"LE_MinWspBezpWybEkspl", "", "2,00", "2.00"},
-                                           FormatCase{"LE_ZaglPrzesz", "7", "7,0", "7.0"}));
+INSTANTIATE_TEST_SUITE_P(
+    Fields, ExitFormatterTest,
+    ::testing::Values(FormatCase{"LE_WspTarcia", "", "0,300", "0.300"}, // the default, not the start text
+                      FormatCase{"LE_ModulE12h", "433,6", "434", "434"},
+                      FormatCase{"LE_WodaGruntInstalacja", "", "0,00", "0.00"},
+                      FormatCase{"LE_DodatkowaDlug", "12.25", "12,3", "12.3"},
+                      FormatCase{"LE_MinWspBezpWybEkspl", "", "2,00", "2.00"},
+                      FormatCase{"LE_ZaglPrzesz", "7", "7,0", "7.0"}),
+    [](const ::testing::TestParamInfo<FormatCase>& info) {
+        return testnames::joined({QString::fromUtf8(info.param.name), QString::fromUtf8(info.param.typed)});
+    });
 
 TEST_F(NumberFieldsTest, ABlankIsNoNumberAndStays)
 {

@@ -12,6 +12,7 @@
 #include "platform/widgets/edit.h"
 #include "platform/widgets/memo.h"
 #include "platform/widgets/picturebox.h"
+#include "support/testnames.h"
 
 #include <QPushButton>
 #include <QRadioButton>
@@ -125,7 +126,8 @@ protected:
 
 INSTANTIATE_TEST_SUITE_P(BothSeparators, OperationalLayersTest,
                          ::testing::Values(QLocale(QLocale::Polish, QLocale::Poland),
-                                           QLocale(QLocale::English, QLocale::UnitedStates)));
+                                           QLocale(QLocale::English, QLocale::UnitedStates)),
+                         testnames::BySeparator());
 
 TEST_P(OperationalLayersTest, LeavingTheDepthResetsTheLayersOnlyWhenItChanged)
 {

@@ -8,6 +8,7 @@
 #include "platform/widgets/colors.h"
 #include "platform/widgets/labelededit.h"
 #include "platform/widgets/updown.h"
+#include "support/testnames.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -100,7 +101,13 @@ INSTANTIATE_TEST_SUITE_P(
                                "Trajektoria prawidłowa!", false, false},
                       PathCase{"200", "6", "6", "15", true, "21,0", "133,9", "81,3", nullptr, false, false},
                       PathCase{"100", "3", "3", "10", true, "10,1", "55,8", "58,0", nullptr, true, false},
-                      PathCase{"80", "6", "6", "15", false, "45,3", "-10,6", "175,1", nullptr, false, true}));
+                      PathCase{"80", "6", "6", "15", false, "45,3", "-10,6", "175,1", nullptr, false, true}),
+    [](const ::testing::TestParamInfo<PathCase>& info) {
+        const PathCase& c = info.param;
+        return testnames::joined({QString::fromLatin1(c.prci ? "PRCI" : "ASTM"),
+                                  QStringLiteral("L%1").arg(c.L), QStringLiteral("H%1").arg(c.HC),
+                                  QStringLiteral("angle%1").arg(c.angle)});
+    });
 
 TEST_F(TrajectoryTest, LastFailingGeometryCheckWinsWhenNothingLaterFails)
 {
@@ -376,7 +383,10 @@ INSTANTIATE_TEST_SUITE_P(
             "LE_WodaGruntInstalacja", ",", true,
             "Wyboczenie instalacyjne: pole „Max. poz. wody gruntowej na etapie instalacji "
             "[m]” nie zawiera liczby („,”). Wpisz w nie liczbę.",
-            true}));
+            true}),
+    [](const ::testing::TestParamInfo<UnreadableParameterCase>& info) {
+        return std::string(info.param.field) + (info.param.click ? "_click" : "_typedLength");
+    });
 
 // A depth of 18 digits overflows the bore path's numbers: its own message,
 // with the advice of the chosen method, and no number of any path beside it.

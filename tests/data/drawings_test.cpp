@@ -2,6 +2,7 @@
 // is a JPEG picture of the size its place expects and shows a drawing with the bore path.
 
 #include "pixels.h"
+#include "support/testnames.h"
 
 #include <QCoreApplication>
 #include <QImageReader>
@@ -55,9 +56,6 @@ TEST_P(RysunkiTest, IsAJpegDrawingOfItsSizeShowingTheBorePath)
     EXPECT_GE(datatests::inkShare(image), minimumInk);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rysunki, RysunkiTest, ::testing::ValuesIn(drawings),
-                         [](const ::testing::TestParamInfo<Drawing>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Rysunki, RysunkiTest, ::testing::ValuesIn(drawings), testnames::ByName());
 
 } // namespace

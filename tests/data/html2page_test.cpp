@@ -3,6 +3,7 @@
 // a broken page fails the build instead of reaching the help or the report.
 
 #include "programrun.h"
+#include "support/testnames.h"
 
 #include <QDir>
 #include <QFile>
@@ -134,9 +135,6 @@ TEST_P(BrokenPageTest, FailsWithAMessageAndNoOutput)
     EXPECT_FALSE(QFile::exists(output));
 }
 
-INSTANTIATE_TEST_SUITE_P(Html2Page, BrokenPageTest, ::testing::ValuesIn(brokenPages),
-                         [](const ::testing::TestParamInfo<BrokenPage>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Html2Page, BrokenPageTest, ::testing::ValuesIn(brokenPages), testnames::ByName());
 
 } // namespace

@@ -2,6 +2,8 @@
 // every kind of broken source with a message and a non-zero exit, so a broken drawing fails the build
 // instead of reaching a report.
 
+#include "support/testnames.h"
+
 #include <QFile>
 #include <QImageReader>
 #include <QProcess>
@@ -108,9 +110,6 @@ TEST_P(BrokenSourceTest, FailsWithAMessageAndNoPicture)
     EXPECT_FALSE(QFile::exists(path("drawing.jpg")));
 }
 
-INSTANTIATE_TEST_SUITE_P(Svg2Jpg, BrokenSourceTest, ::testing::ValuesIn(brokenSources),
-                         [](const ::testing::TestParamInfo<BrokenSource>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Svg2Jpg, BrokenSourceTest, ::testing::ValuesIn(brokenSources), testnames::ByName());
 
 } // namespace

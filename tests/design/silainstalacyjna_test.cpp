@@ -4,6 +4,7 @@
 #include "design/metodaprci.h"
 #include "platform/errors.h"
 #include "platform/numbers.h"
+#include "support/testnames.h"
 #include "testsupport.h"
 
 #include <gtest/gtest.h>
@@ -287,8 +288,7 @@ TEST_P(UndefinedInputTest, RaisesACalculationErrorWithAPolishMessage)
     EXPECT_TRUE(message.contains(QString::fromUtf8(GetParam().fragment))) << message.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, UndefinedInputTest, ::testing::ValuesIn(undefinedCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, UndefinedInputTest, ::testing::ValuesIn(undefinedCases), testnames::ByName());
 
 TEST(PrciMethod, NonConvergenceNamesTheIterationLimit)
 {

@@ -2,6 +2,7 @@
 
 #include "platform/errors.h"
 #include "platform/numbers.h"
+#include "support/testnames.h"
 #include "testsupport.h"
 
 #include <gtest/gtest.h>
@@ -45,7 +46,7 @@ TEST_P(TekstNaLiczbeTest, RefusesWhatIsNoNumberQuotingTheTypedText)
 
 INSTANTIATE_TEST_SUITE_P(BothLocales, TekstNaLiczbeTest,
                          ::testing::Values(designtest::commaLocale(), designtest::pointLocale()),
-                         [](const auto& info) { return info.index == 0 ? "comma" : "point"; });
+                         testnames::BySeparator());
 
 TEST(TekstNaLiczbeOtherSeparator, OnlyTheLocalesOwnConversionCounts)
 {

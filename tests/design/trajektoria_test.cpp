@@ -2,6 +2,7 @@
 
 #include "platform/errors.h"
 #include "platform/numbers.h"
+#include "support/testnames.h"
 #include "testsupport.h"
 
 #include <gtest/gtest.h>
@@ -87,7 +88,7 @@ TEST_P(GeometryTest, RadiiLengthsVerdictAndYellowFields)
 }
 
 INSTANTIATE_TEST_SUITE_P(WorkedExamples, GeometryTest, ::testing::ValuesIn(geometryCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testnames::ByName());
 
 TEST(Geometry, StraightEndSegmentsHeights)
 {

@@ -5,6 +5,7 @@
 #include "design/ukladrysunku.h"
 
 #include "platform/errors.h"
+#include "support/testnames.h"
 #include "testsupport.h"
 #include "ukladtestsupport.h"
 
@@ -67,8 +68,7 @@ TEST_P(LayoutTest, ColumnsRowsAndBoundsAt800Pixels)
     EXPECT_EQ(design::WysokoscRysunku(w.u.Skala, w.t, w.u), c.yDno + 145);
 }
 
-INSTANTIATE_TEST_SUITE_P(WorkedExamples, LayoutTest, ::testing::ValuesIn(layoutCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(WorkedExamples, LayoutTest, ::testing::ValuesIn(layoutCases), testnames::ByName());
 
 TEST(Layout, ObstacleColumnFollowsTheSegmentItLiesOn)
 {

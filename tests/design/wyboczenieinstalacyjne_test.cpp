@@ -3,6 +3,7 @@
 #include "design/calculationerror.h"
 #include "platform/errors.h"
 #include "platform/numbers.h"
+#include "support/testnames.h"
 #include "testsupport.h"
 
 #include <gtest/gtest.h>
@@ -99,7 +100,7 @@ TEST_P(RoundedVerdictTest, FactorIsRoundedToTwoDecimalsBeforeTheComparison)
 
 INSTANTIATE_TEST_SUITE_P(BothLocales, RoundedVerdictTest,
                          ::testing::Values(designtest::commaLocale(), designtest::pointLocale()),
-                         [](const auto& info) { return info.index == 0 ? "comma" : "point"; });
+                         testnames::BySeparator());
 
 TEST(InstallationBuckling, HeavyPullCutsTheCriticalPressureToZero)
 {
@@ -164,7 +165,7 @@ TEST_P(UndefinedBucklingTest, RaisesACalculationErrorWithAPolishMessage)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, UndefinedBucklingTest, ::testing::ValuesIn(undefinedCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testnames::ByName());
 
 TEST(InstallationBuckling, ClassOutsideTheTableKeepsThePreviousSdr)
 {

@@ -4,9 +4,11 @@
 #include "arithmetic_failure.h"
 #include "platform/errors.h"
 #include "platform/numbers.h"
+#include "support/testnames.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <optional>
 #include <ostream>
@@ -66,7 +68,10 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{u"1e+", no, no}, ParseCase{u"e3", no, no}, ParseCase{u"1e3,5", no, no},
         ParseCase{u"0x10", no, no}, ParseCase{u"inf", no, no}, ParseCase{u"-Infinity", no, no},
         ParseCase{u"nan", no, no}, ParseCase{u"NaN", no, no}, ParseCase{u"1e400", no, no},
-        ParseCase{u"-1e400", no, no}, ParseCase{u"\u0661\u0662", no, no}));
+        ParseCase{u"-1e400", no, no}, ParseCase{u"\u0661\u0662", no, no}),
+    [](const ::testing::TestParamInfo<ParseCase>& info) {
+        return testnames::spelt(QString::fromUtf16(info.param.text));
+    });
 
 TEST(NumberConversion, RaisesAConversionErrorThatQuotesTheText)
 {
@@ -139,7 +144,13 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{-0.004, "0.00", "0,00"}, FormatCase{-0.4, "0", "0"},
                       FormatCase{-1e-300, "0.000", "0,000"},
                       // the binary value lies just below the half; its decimal form is the half
-                      FormatCase{1000000000000.0005, "0.000", "1000000000000,001"}));
+                      FormatCase{1000000000000.0005, "0.000", "1000000000000,001"}),
+    [](const ::testing::TestParamInfo<FormatCase>& info) {
+        const double v = info.param.value;
+        const QString value = QString::fromLatin1(std::signbit(v) ? "-" : "") +
+                              QString::number(std::abs(v), 'g', QLocale::FloatingPointShortest);
+        return testnames::joined({value, QStringLiteral("as"), QString::fromLatin1(info.param.pattern)});
+    });
 
 // A typed tie rounds the way the user reads it, whichever way the binary
 // value behind the typed digits happens to lie.
@@ -170,6 +181,12 @@ TEST_P(TypedTies, RoundAwayFromZeroOnTheTypedDigits)
     }
 }
 
+std::string tieName(const ::testing::TestParamInfo<TypedTie>& info)
+{
+    return testnames::joined(
+        {QString::fromUtf8(info.param.typed), QStringLiteral("as"), QString::fromLatin1(info.param.pattern)});
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Values, TypedTies,
     ::testing::Values(TypedTie{"2,675", "0.00", "2,68"}, TypedTie{"5,335", "0.00", "5,34"},
@@ -178,7 +195,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TypedTie{"72,05", "0.0", "72,1"}, TypedTie{"200,05", "0.0", "200,1"},
                       TypedTie{"0,15", "0.0", "0,2"}, TypedTie{"1,0005", "0.000", "1,001"},
                       TypedTie{"8,345", "0.00", "8,35"}, TypedTie{"433,5", "0", "434"},
-                      TypedTie{"2,674999", "0.00", "2,67"}, TypedTie{"72,0499", "0.0", "72,0"}));
+                      TypedTie{"2,674999", "0.00", "2,67"}, TypedTie{"72,0499", "0.0", "72,0"}),
+    tieName);
 
 TEST(FormatNumber, RefusesValuesThatAreNotFinite)
 {

@@ -1,5 +1,6 @@
 // The canvas: pixels land where the coordinates say; a line leaves its end
-// point out; texts are written on the brush colour from their top-left corner.
+// point out; texts are written on the brush colour from their top-left corner;
+// a batch draws the same pixels as the operations one by one.
 
 #include "platform/widgets/canvas.h"
 
@@ -129,6 +130,54 @@ TEST_F(Drawing, TextStandsOnTheBrushFromItsTopLeftCorner)
     EXPECT_GE(box.height(), 13);
     EXPECT_LE(box.height(), 17);
     EXPECT_GT(count(black), 10);
+}
+
+// Thin, wide and dashed lines, a fill and texts, overlapping one another.
+void drawMixedPicture(Canvas& canvas)
+{
+    canvas.setBrushColor(Qt::white);
+    canvas.fillRect(QRect(0, 0, 40, 40));
+    canvas.setPenColor(Qt::darkGreen);
+    canvas.moveTo(0, 12);
+    canvas.lineTo(39, 12);
+    canvas.setPenWidth(3);
+    canvas.setPenColor(QColor(227, 135, 71));
+    canvas.moveTo(2, 3);
+    canvas.lineTo(30, 25);
+    canvas.lineTo(35, 25);
+    canvas.setPenStyle(PenStyle::Dash);
+    canvas.setPenWidth(1);
+    canvas.setPenColor(Qt::black);
+    canvas.moveTo(20, 0);
+    canvas.lineTo(20, 39);
+    canvas.setFontSize(10);
+    canvas.setFontBold(true);
+    canvas.textOut(3, 20, QStringLiteral("F"));
+    canvas.setFontSize(8);
+    canvas.setFontBold(false);
+    canvas.textOut(22, 28, QStringLiteral("L3"));
+    canvas.setPenStyle(PenStyle::Solid);
+    canvas.setPenWidth(3);
+    canvas.moveTo(5, 35);
+    canvas.lineTo(38, 30);
+}
+
+TEST(Batch, DrawsTheSamePixelsAsTheOperationsOneByOne)
+{
+    QImage single(40, 40, QImage::Format_RGB32);
+    single.fill(Qt::gray);
+    Canvas singleCanvas(&single);
+    drawMixedPicture(singleCanvas);
+
+    QImage batched(40, 40, QImage::Format_RGB32);
+    batched.fill(Qt::gray);
+    Canvas batchedCanvas(&batched);
+    {
+        const Canvas::Batch outer(batchedCanvas);
+        const Canvas::Batch inner(batchedCanvas);
+        drawMixedPicture(batchedCanvas);
+    }
+    EXPECT_EQ(batched, single);
 }
 
 } // namespace

@@ -29,8 +29,8 @@ TEST(CloseMark, ReportsEnterLeaveAndLeftClick)
     EXPECT_EQ(seen, QStringList({"entered", "clicked", "left"}));
 }
 
-// Its colour is the background that the hover handlers change, as for the
-// original's labels; the "x" itself is in the window colour.
+// Its colour is the background that the hover handlers change; the "x"
+// itself is in the window colour.
 TEST(CloseMark, ColorIsTheBackground)
 {
     CloseMark mark;

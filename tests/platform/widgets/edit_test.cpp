@@ -2,6 +2,7 @@
 // takes it, and the receiver may drop or replace it.
 
 #include "platform/widgets/edit.h"
+#include "support/testnames.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -184,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
         ControlKey{"Cut", Qt::Key_X, Qt::ControlModifier, 24, QString(), QStringLiteral("12")},
         ControlKey{"Paste", Qt::Key_V, Qt::ControlModifier, 22, QStringLiteral("129"), QStringLiteral("9")},
         ControlKey{"Undo", Qt::Key_Z, Qt::ControlModifier, 26, QString(), QStringLiteral("9")}),
-    [](const ::testing::TestParamInfo<ControlKey>& info) { return std::string(info.param.name); });
+    testnames::ByName());
 
 TEST(EditColor, IsTheBackgroundAndStartsWhite)
 {

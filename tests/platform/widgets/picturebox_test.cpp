@@ -75,6 +75,29 @@ TEST(PictureBox, StretchesItsPictureToItsSize)
     EXPECT_EQ(shown.pixel(3, 5), qRgb(0, 0, 255));
 }
 
+TEST(PictureBox, APictureFileIsReadWhenItIsFirstAskedForOrPainted)
+{
+    QTemporaryDir dir;
+    QImage red(3, 2, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    const QString path = dir.filePath(QStringLiteral("obraz.png"));
+    ASSERT_TRUE(red.save(path));
+
+    PictureBox asked;
+    asked.setPictureFile(path);
+    EXPECT_EQ(asked.picture(), red);
+
+    PictureBox painted;
+    painted.resize(3, 2);
+    painted.setPictureFile(path);
+    EXPECT_EQ(painted.grab().toImage().pixel(2, 1), qRgb(255, 0, 0));
+
+    PictureBox replaced;
+    replaced.setPictureFile(path);
+    replaced.setPicture(QImage());
+    EXPECT_TRUE(replaced.picture().isNull()) << "a picture set later wins over the file";
+}
+
 class Loading : public ::testing::Test {
 protected:
     QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
