@@ -66,10 +66,7 @@ public:
 
     // A number text as the user types it under the current locale: the
     // separator written "," becomes the locale's.
-    static QString typed(const char* number)
-    {
-        return QString::fromUtf8(number).replace(QLatin1Char(','), platform::decimalSeparator());
-    }
+    static QString typed(const char* number) { return local(number); }
 
 protected:
     // The texts a test writes without choosing a locale carry a comma.

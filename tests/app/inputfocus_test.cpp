@@ -29,12 +29,6 @@ constexpr int kOperationalTab = 3;
 const QLocale kComma(QLocale::Polish, QLocale::Poland);
 const QLocale kPoint(QLocale::English, QLocale::UnitedStates);
 
-// A number text written with a comma, as the current locale shows it.
-QString local(const char* text)
-{
-    return QString::fromUtf8(text).replace(u',', platform::decimalSeparator());
-}
-
 class InputFocusTest : public MainWindowTest {
 protected:
     void SetUp() override

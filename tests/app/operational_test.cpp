@@ -39,12 +39,6 @@ const char* const kResultFields[] = {
 // Texts of named fields, compared in one go so a failure shows them all.
 using Texts = std::vector<std::pair<const char*, QString>>;
 
-// A number text of the tables below as the current locale writes it.
-QString local(const char* text)
-{
-    return QString::fromUtf8(text).replace(u',', platform::decimalSeparator());
-}
-
 class OperationalTest : public MainWindowTest {
 protected:
     void SetUp() override

@@ -68,10 +68,6 @@ TEST_P(PathTest, LeavingAFieldRecomputesTheGeometry)
     // The expected texts are written with a comma; a point locale shows a point.
     for (const QLocale& locale : {QLocale(QLocale::Polish, QLocale::Poland), QLocale(QLocale::English)}) {
         platform::LocaleOverride scope(locale);
-        const QChar separator = platform::decimalSeparator();
-        const auto shown = [separator](const char* expected) {
-            return QString::fromUtf8(expected).replace(QLatin1Char(','), separator);
-        };
         SCOPED_TRACE(locale.name().toStdString());
         enter("LE_Traj_Hwe", c.HC);
         enter("LE_Traj_Hwy", c.HD);
@@ -79,11 +75,11 @@ TEST_P(PathTest, LeavingAFieldRecomputesTheGeometry)
         enter("LE_Traj_beta", c.angle);
         enter("LE_Traj_L", c.L);
 
-        EXPECT_EQ(text("LE_Traj_L2"), shown(c.L2));
-        EXPECT_EQ(text("LE_Traj_L4"), shown(c.L2));
-        EXPECT_EQ(text("LE_Traj_L3"), shown(c.L3));
-        EXPECT_EQ(text("LE_Traj_Rwe"), shown(c.Rwe));
-        EXPECT_EQ(text("LE_Traj_Rwy"), shown(c.Rwe));
+        EXPECT_EQ(text("LE_Traj_L2"), local(c.L2));
+        EXPECT_EQ(text("LE_Traj_L4"), local(c.L2));
+        EXPECT_EQ(text("LE_Traj_L3"), local(c.L3));
+        EXPECT_EQ(text("LE_Traj_Rwe"), local(c.Rwe));
+        EXPECT_EQ(text("LE_Traj_Rwy"), local(c.Rwe));
         if (c.status) {
             EXPECT_EQ(text("LE_Traj_Status"), QString::fromUtf8(c.status));
         }
@@ -336,9 +332,6 @@ TEST_P(UnreadableParameterTest, NamesTheFieldAndLeavesNoMixedPath)
     for (const QLocale& locale : {QLocale(QLocale::Polish, QLocale::Poland), QLocale(QLocale::English)}) {
         platform::LocaleOverride scope(locale);
         SCOPED_TRACE(locale.name().toStdString());
-        const auto shown = [](const char* expected) {
-            return QString::fromUtf8(expected).replace(QLatin1Char(','), platform::decimalSeparator());
-        };
         enter("LE_Traj_Hwe", "6");
         enter("LE_Traj_L", "200");
         const QString original = text(c.field);
@@ -349,7 +342,7 @@ TEST_P(UnreadableParameterTest, NamesTheFieldAndLeavesNoMixedPath)
         else
             enter("LE_Traj_L", "300");
 
-        EXPECT_EQ(text("LE_Traj_L3"), shown(c.click ? "108,6" : "209,4"));
+        EXPECT_EQ(text("LE_Traj_L3"), local(c.click ? "108,6" : "209,4"));
         EXPECT_EQ(text("LE_Traj_Status"), QString::fromUtf8(c.status));
         EXPECT_EQ(text("LE_SilaCiagn").isEmpty(), !c.forceShown);
         EXPECT_EQ(text("LE_DopSilaCiagn").isEmpty(), !c.forceShown);
