@@ -7,6 +7,7 @@
 
 #include "app/mainwindow.h"
 #include "platform/dialogs.h"
+#include "platform/findcontrol.h"
 #include "platform/report/preview.h"
 #include "platform/report/report.h"
 #include "platform/widgets/combobox.h"
@@ -21,26 +22,21 @@
 
 namespace {
 
-template <typename T> T* control(const MainWindow& window, const char* name)
-{
-    return window.findChild<T*>(QString::fromUtf8(name));
-}
-
 // The operational check with the form's defaults and the drilling-fluid
 // pressure of one point, so that no section is refused.
 void computeResults(const MainWindow& window)
 {
-    control<QPushButton>(window, "But_OblWybEkspl")->click();
-    control<platform::LabeledEdit>(window, "LE_SredOtworuWiert")->setText(QStringLiteral("210"));
-    control<platform::ComboBox>(window, "CB_WarstGruntu")->setItemIndex(0);
-    auto* soil = control<platform::ComboBox>(window, "CB_RodzajGruntuTyp");
-    soil->setItemIndex(1);
-    Q_EMIT soil->activated(1);
-    control<platform::LabeledEdit>(window, "LE_Hwarstwy")->setText(QStringLiteral("3"));
-    control<QPushButton>(window, "But_WprowadzG")->click();
-    control<platform::LabeledEdit>(window, "LE_OdlOdWejscia")->setText(QStringLiteral("12"));
-    control<platform::LabeledEdit>(window, "LE_HwodyGrunt")->setText(QStringLiteral("1"));
-    control<QPushButton>(window, "But_Szczel_Oblicz")->click();
+    platform::control<QPushButton>(window, "But_OblWybEkspl").click();
+    platform::control<platform::LabeledEdit>(window, "LE_SredOtworuWiert").setText(QStringLiteral("210"));
+    platform::control<platform::ComboBox>(window, "CB_WarstGruntu").setItemIndex(0);
+    auto& soil = platform::control<platform::ComboBox>(window, "CB_RodzajGruntuTyp");
+    soil.setItemIndex(1);
+    Q_EMIT soil.activated(1);
+    platform::control<platform::LabeledEdit>(window, "LE_Hwarstwy").setText(QStringLiteral("3"));
+    platform::control<QPushButton>(window, "But_WprowadzG").click();
+    platform::control<platform::LabeledEdit>(window, "LE_OdlOdWejscia").setText(QStringLiteral("12"));
+    platform::control<platform::LabeledEdit>(window, "LE_HwodyGrunt").setText(QStringLiteral("1"));
+    platform::control<QPushButton>(window, "But_Szczel_Oblicz").click();
 }
 
 void GenerujRaportDoPdf(benchmark::State& state)

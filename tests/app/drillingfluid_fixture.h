@@ -64,10 +64,6 @@ public:
         return cells;
     }
 
-    // A number text as the user types it under the current locale: the
-    // separator written "," becomes the locale's.
-    static QString typed(const char* number) { return local(number); }
-
 protected:
     // The texts a test writes without choosing a locale carry a comma.
     platform::LocaleOverride comma_{commaLocale()};

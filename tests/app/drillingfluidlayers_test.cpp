@@ -36,7 +36,7 @@ TEST_F(DrillingFluidLayersTest, FirstLayerAtTheBoreholeRadiusIsRefused)
         platform::LocaleOverride scope(locale);
         dialogs.clear();
         setText("LE_SredOtworuWiert", QStringLiteral("200"));
-        enterLayer(0, 1, typed("0,1"));
+        enterLayer(0, 1, local("0,1"));
         EXPECT_EQ(dialogs.messages(),
                   QStringList{QStringLiteral(
                                   "Wysokość warstwy musi być większa od promienia otworu wiertniczego (%1 m)")
@@ -45,7 +45,7 @@ TEST_F(DrillingFluidLayersTest, FirstLayerAtTheBoreholeRadiusIsRefused)
         EXPECT_EQ(layers().GruntW1Nr, 0);
         EXPECT_EQ(text("GB_OdcCA_W1"), QStringLiteral("WARSTWA 1  H1 = 0,0 m"));
         EXPECT_EQ(text("LE_CiezObj_W1"), QString());
-        EXPECT_EQ(text("LE_Hwarstwy"), typed("0,1")) << "the typed height stays";
+        EXPECT_EQ(text("LE_Hwarstwy"), local("0,1")) << "the typed height stays";
         EXPECT_DOUBLE_EQ(window->design().instalacja.Do, 0.2) << "the diameter is read afresh";
     }
 }
@@ -54,17 +54,17 @@ TEST_F(DrillingFluidLayersTest, FirstLayerShowsItsSoil)
 {
     for (const QLocale& locale : {commaLocale(), pointLocale()}) {
         platform::LocaleOverride scope(locale);
-        enterLayer(0, 1, typed("3,0"));
+        enterLayer(0, 1, local("3,0"));
         EXPECT_TRUE(dialogs.messages().isEmpty());
-        EXPECT_EQ(text("GB_OdcCA_W1"), QStringLiteral("WARSTWA 1  H1 = ") + typed("3,0 m"));
+        EXPECT_EQ(text("GB_OdcCA_W1"), QStringLiteral("WARSTWA 1  H1 = ") + local("3,0 m"));
         EXPECT_EQ(text("LE_NazwaG_W1"), QStringLiteral("żwiry i pospółki ŚZ"));
-        const QString values[] = {typed("19,0"), typed("38,0"), typed("0,0"), typed("137,0"), typed("0,20")};
+        const QString values[] = {local("19,0"), local("38,0"), local("0,0"), local("137,0"), local("0,20")};
         for (int i = 0; i < 5; ++i) {
             EXPECT_EQ(text(kLayer1Numbers[i]), values[i]) << kLayer1Numbers[i];
             EXPECT_TRUE(readOnly(kLayer1Numbers[i]));
         }
         EXPECT_TRUE(readOnly("LE_NazwaG_W1"));
-        EXPECT_EQ(text("LE_Hwarstwy"), typed("3,0"));
+        EXPECT_EQ(text("LE_Hwarstwy"), local("3,0"));
         EXPECT_EQ(layers().H1, 3.0);
         EXPECT_EQ(layers().GruntW1Nr, 2);
         EXPECT_EQ(layers().DzielnikRpMax, 1.5);
@@ -144,7 +144,7 @@ TEST_F(DrillingFluidLayersTest, ChoosingALayerShowsItsHeight)
         platform::LocaleOverride scope(locale);
         for (const auto& [layer, height] : shown) {
             choose("CB_WarstGruntu", layer);
-            EXPECT_EQ(text("LE_Hwarstwy"), typed(height)) << layer;
+            EXPECT_EQ(text("LE_Hwarstwy"), local(height)) << layer;
         }
     }
 }

@@ -13,16 +13,16 @@ public:
     void gravelExample() const
     {
         setText("LE_SredOtworuWiert", QStringLiteral("210"));
-        enterLayer(0, 1, typed("3,0"));
-        setText("LE_OdlOdWejscia", typed("12,5"));
-        setText("LE_HwodyGrunt", typed("1,0"));
+        enterLayer(0, 1, local("3,0"));
+        setText("LE_OdlOdWejscia", local("12,5"));
+        setText("LE_HwodyGrunt", local("1,0"));
     }
     QStringList gravelRow() const
     {
         QStringList cells;
         for (const char* cell : {"12,5", "3,0", "1,0", "210", "żwiry i pospółki ŚZ", "19,0", "38,0", "0,0",
                                  "137,0", "0,20", "27,1", "1,93", "417,4"})
-            cells << typed(cell);
+            cells << local(cell);
         return cells;
     }
 
@@ -32,11 +32,11 @@ public:
     void clayExample() const
     {
         setText("LE_SredOtworuWiert", QStringLiteral("250"));
-        enterLayer(0, 9, typed("2,0"));
-        enterLayer(1, 3, typed("1,5"));
-        enterLayer(2, 13, typed("1,0"));
+        enterLayer(0, 9, local("2,0"));
+        enterLayer(1, 3, local("1,5"));
+        enterLayer(2, 13, local("1,0"));
         setText("LE_OdlOdWejscia", QStringLiteral("40"));
-        setText("LE_HwodyGrunt", typed("2,0"));
+        setText("LE_HwodyGrunt", local("2,0"));
     }
 
     void typeOwnSoil(std::initializer_list<const char*> values) const
@@ -45,7 +45,7 @@ public:
                                 "LE_Poisson_W1"};
         int i = 0;
         for (const char* value : values)
-            setText(fields[i++], typed(value));
+            setText(fields[i++], local(value));
     }
 
     int points() const { return control<platform::ComboBox>("CB_PunktObl")->count(); }
@@ -101,10 +101,10 @@ TEST_F(DrillingFluidPressureTest, LayeredClayExample)
         setText("LE_HCieku", QStringLiteral("abc")); // disabled: not read
         press("But_Szczel_Oblicz");
         EXPECT_TRUE(dialogs.messages().isEmpty());
-        EXPECT_EQ(grid().cell(2, 1), typed("4,5"));
-        EXPECT_EQ(grid().cell(11, 1), typed("50,8"));
-        EXPECT_EQ(grid().cell(12, 1), typed("2,19"));
-        EXPECT_EQ(grid().cell(13, 1), typed("976,2"));
+        EXPECT_EQ(grid().cell(2, 1), local("4,5"));
+        EXPECT_EQ(grid().cell(11, 1), local("50,8"));
+        EXPECT_EQ(grid().cell(12, 1), local("2,19"));
+        EXPECT_EQ(grid().cell(13, 1), local("976,2"));
         EXPECT_EQ(grid().cell(5, 1), QStringLiteral("gliny skonsolid. PZ"));
         const auto& p = window->design().przykrycie;
         EXPECT_DOUBLE_EQ(p.Hg1, 1.875);
@@ -114,9 +114,9 @@ TEST_F(DrillingFluidPressureTest, LayeredClayExample)
 
         auto* watercourse = control<platform::LabeledEdit>("LE_HCieku");
         watercourse->setEnabled(true);
-        watercourse->setText(typed("1,5"));
+        watercourse->setText(local("1,5"));
         press("But_Szczel_Oblicz");
-        EXPECT_EQ(grid().cell(13, 1), typed("1042,3"));
+        EXPECT_EQ(grid().cell(13, 1), local("1042,3"));
         watercourse->setEnabled(false);
     }
 }
@@ -191,10 +191,10 @@ TEST_F(DrillingFluidPressureTest, ErrorsLeaveTheRowAsItWas)
         {"overburden beyond doubles",
          [](const DrillingFluidPressureTest& t) { t.setText("LE_CiezObj_W1", "1" + QString(308, '0')); }},
         {"own soil left empty",
-         [](const DrillingFluidPressureTest& t) { t.enterLayer(0, design::GruntInne, typed("3,0")); }},
+         [](const DrillingFluidPressureTest& t) { t.enterLayer(0, design::GruntInne, local("3,0")); }},
         {"own soil without friction",
          [](const DrillingFluidPressureTest& t) {
-             t.enterLayer(0, design::GruntInne, typed("3,0"));
+             t.enterLayer(0, design::GruntInne, local("3,0"));
              t.typeOwnSoil({"19", "0", "10", "50", "0,3"});
          }},
     };
@@ -305,7 +305,7 @@ TEST_F(DrillingFluidPressureTest, ACoverThatNoLongerCoversTheBoreIsRefused)
             setText("LE_SredOtworuWiert", QStringLiteral("300"));
             int layer = 0;
             for (const auto& [soil, height] : c.layers)
-                enterLayer(layer++, soil, typed(height));
+                enterLayer(layer++, soil, local(height));
             ASSERT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join('\n').toStdString();
             setText("LE_OdlOdWejscia", QStringLiteral("10"));
             setText("LE_HwodyGrunt", QStringLiteral("1"));
@@ -316,7 +316,7 @@ TEST_F(DrillingFluidPressureTest, ACoverThatNoLongerCoversTheBoreIsRefused)
             EXPECT_EQ(dialogs.messages(),
                       QStringList{QStringLiteral("Wysokość warstwy musi być większa od promienia otworu "
                                                  "wiertniczego (%1 m)")
-                                      .arg(typed(c.radius))});
+                                      .arg(local(c.radius))});
             EXPECT_EQ(row(1), QStringList(13, QString()));
             EXPECT_EQ(window->design().instalacja.Do, Do) << "nothing written";
             EXPECT_EQ(window->design().przykrycie.Hg1, Hg1);

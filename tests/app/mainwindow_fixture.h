@@ -5,7 +5,6 @@
 
 #include "app/mainwindow.h"
 #include "platform/dialogs.h"
-#include "platform/numbers.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -16,16 +15,11 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include "support/localnumber.h"
 #include "support/qtprinters.h"
 
 #include <memory>
 #include <span>
-
-// A number text written with a comma, as the current locale writes it.
-inline QString local(const char* commaText)
-{
-    return QString::fromUtf8(commaText).replace(u',', platform::decimalSeparator());
-}
 
 // The items of a drop-down list, in order.
 inline QStringList itemsOf(const QComboBox& combo)

@@ -5,6 +5,7 @@
 #include "design/odczytsuwaka.h"
 
 #include "platform/numbers.h"
+#include "support/localnumber.h"
 #include "testsupport.h"
 #include "ukladtestsupport.h"
 
@@ -14,12 +15,6 @@ namespace {
 
 using designtest::sciezka;
 using designtest::wspolrzedne;
-
-// A text as the comma locale shows it, turned into the current locale's.
-QString shown(const char* comma)
-{
-    return QString::fromUtf8(comma).replace(QLatin1Char(','), platform::decimalSeparator());
-}
 
 struct ReadoutCase {
     double prosty; // both straights
@@ -57,12 +52,12 @@ TEST(Readout, DistanceDepthAndCaptionsAlongThePath)
             const design::WynikOdczytu r = design::OdczytSuwaka(c.P, wspolrzedne(sciezka(c.prosty)), {});
             ASSERT_TRUE(r.Teksty);
             EXPECT_EQ(r.Teksty->OpisOdleglosci, *c.opisOdleglosci);
-            EXPECT_EQ(r.Teksty->Odleglosc, shown(c.odleglosc));
-            EXPECT_EQ(r.Teksty->GlebokoscOsi, shown(c.glebokosc));
+            EXPECT_EQ(r.Teksty->Odleglosc, local(c.odleglosc));
+            EXPECT_EQ(r.Teksty->GlebokoscOsi, local(c.glebokosc));
             EXPECT_EQ(r.Teksty->OpisOsi, c.wejscie ? design::OpisOsiOdWejscia : design::OpisOsiOdWyjscia);
             EXPECT_EQ(r.Teksty->OpisPrzeszkody,
                       c.wejscie ? design::OpisPrzeszkodyOdWejscia : design::OpisPrzeszkodyOdWyjscia);
-            EXPECT_EQ(r.GlebokoscPrzeszkody, shown("0,0"));
+            EXPECT_EQ(r.GlebokoscPrzeszkody, local("0,0"));
             EXPECT_EQ(r.PrzeszkodaPodKursorem, -1);
             EXPECT_TRUE(r.PrzeszkodyNaPozycji.empty());
         }
@@ -154,11 +149,11 @@ TEST(Restore, CursorComesBackToTheDistanceItShowed)
         const design::UkladWspolrzednych w = wspolrzedne(sciezka());
         const int P = design::PozycjaDlaOdleglosci(design::StronaKursora::Wejscie, 13.9, w);
         EXPECT_EQ(P, 101);
-        EXPECT_EQ(design::OdczytSuwaka(P, w, {}).Teksty->Odleglosc, shown("14,0"));
+        EXPECT_EQ(design::OdczytSuwaka(P, w, {}).Teksty->Odleglosc, local("14,0"));
         const auto przepisany = design::PrzepiszOdczyt(P, 13.9, w);
         ASSERT_TRUE(przepisany);
-        EXPECT_EQ(przepisany->Odleglosc, shown("13,9"));
-        EXPECT_EQ(przepisany->GlebokoscOsi, shown("3,2"));
+        EXPECT_EQ(przepisany->Odleglosc, local("13,9"));
+        EXPECT_EQ(przepisany->GlebokoscOsi, local("3,2"));
     }
 }
 

@@ -203,13 +203,13 @@ TEST_F(ReportBuilderTest, ExportedPdfHoldsTheReport)
 
 TEST_F(ReportBuilderTest, InstallationBucklingShowsItsOwnMinimum)
 {
-    setText("LE_MinWspBWybInst", typed("3,50"));
-    setText("LE_MinWspBezpWybEkspl", typed("2,00"));
+    setText("LE_MinWspBWybInst", local("3,50"));
+    setText("LE_MinWspBezpWybEkspl", local("2,00"));
     onlySections({"CB_WybInst"});
     ASSERT_TRUE(builder().ZbudujRaport());
     const QString text = allText(report().prepare());
-    EXPECT_TRUE(text.contains(QStringLiteral("wyboczenia rury [-]: ") + typed("3,50"))) << text.toStdString();
-    EXPECT_FALSE(text.contains(QStringLiteral("wyboczenia rury [-]: ") + typed("2,00")));
+    EXPECT_TRUE(text.contains(QStringLiteral("wyboczenia rury [-]: ") + local("3,50"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("wyboczenia rury [-]: ") + local("2,00")));
 }
 
 TEST_F(ReportBuilderTest, PressurePipeUsesItsTextAndVerdicts)
@@ -301,7 +301,7 @@ TEST_F(ReportBuilderTest, RecomputesAPathTypedSinceTheLastRecomputation)
 {
     const QString shortPath = control<platform::LabeledEdit>("LE_Traj_L3")->text();
     // Typed but not left: choosing the menu item runs no exit handler.
-    control<platform::LabeledEdit>("LE_Traj_L")->setText(typed("400,0"));
+    control<platform::LabeledEdit>("LE_Traj_L")->setText(local("400,0"));
     onlySections({"CB_SilaInst"});
     ASSERT_TRUE(builder().ZbudujRaport());
     const QString longPath = control<platform::LabeledEdit>("LE_Traj_L3")->text();

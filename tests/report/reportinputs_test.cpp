@@ -100,10 +100,10 @@ TEST_F(ReportInputsTest, PointRowsComputedFromOtherInputsRefuseTheirSection)
     const Case cases[] = {
         {"borehole",
          [](const ReportInputsTest& t) { t.setText("LE_SredOtworuWiert", QStringLiteral("250")); }},
-        {"layer 1 height", [](const ReportInputsTest& t) { t.enterLayer(0, 1, typed("3,5")); }},
-        {"layer 1 soil", [](const ReportInputsTest& t) { t.enterLayer(0, 2, typed("3,0")); }},
+        {"layer 1 height", [](const ReportInputsTest& t) { t.enterLayer(0, 1, local("3,5")); }},
+        {"layer 1 soil", [](const ReportInputsTest& t) { t.enterLayer(0, 2, local("3,0")); }},
         {"watercourse", [](const ReportInputsTest& t) { t.click("RB_CiekWodny"); }},
-        {"upper layer", [](const ReportInputsTest& t) { t.enterLayer(1, 3, typed("1,0")); }},
+        {"upper layer", [](const ReportInputsTest& t) { t.enterLayer(1, 3, local("1,0")); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.change);
@@ -168,9 +168,9 @@ TEST_F(ReportInputsTest, ImpossiblePathRefusesTheInstallationSections)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         click(c.method);
-        setText("LE_Traj_L", typed(c.L));
-        setText("LE_prostyL1", typed(c.L1));
-        setText("LE_Traj_MinR", typed(c.MinR));
+        setText("LE_Traj_L", local(c.L));
+        setText("LE_prostyL1", local(c.L1));
+        setText("LE_Traj_MinR", local(c.MinR));
         for (const char* section : {"CB_SilaInst", "CB_WybInst"}) {
             SCOPED_TRACE(section);
             onlySections({"CB_DaneOprac", section});

@@ -33,9 +33,9 @@ protected:
     void computeGravelPoint() const
     {
         setText("LE_SredOtworuWiert", QStringLiteral("210"));
-        enterLayer(0, 1, typed("3,0"));
-        setText("LE_OdlOdWejscia", typed("12,5"));
-        setText("LE_HwodyGrunt", typed("1,0"));
+        enterLayer(0, 1, local("3,0"));
+        setText("LE_OdlOdWejscia", local("12,5"));
+        setText("LE_HwodyGrunt", local("1,0"));
         press("But_Szczel_Oblicz");
     }
 
