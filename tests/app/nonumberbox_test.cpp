@@ -179,7 +179,8 @@ TEST_F(NoNumberBoxTest, ATabSwitchFromTheFieldShowsOnlyItsOwnBox)
 // Every box for a field that holds no number names it by its caption (runs
 // of blanks made single), in the words of the tab or calculation that read
 // it, with what to do; an emptied field of each tab, or one that holds only a
-// separator where an emptied one takes its default.
+// separator where an emptied one takes its default. The expected texts hold
+// no comma but the typed one.
 struct NamedCase {
     const char* field;
     const char* keys;
@@ -195,11 +196,16 @@ class NamedField : public NoNumberBoxTest, public ::testing::WithParamInterface<
 
 TEST_P(NamedField, TheBoxNamesTheFieldAndWhatToDo)
 {
-    // Layer 2.1 takes a thickness once layer 1 leaves some of the cover.
-    typeAndLeave("LE_Hg1", "3");
-    boxes();
-    typeAndLeave(GetParam().field, GetParam().keys);
-    EXPECT_EQ(boxes(), QStringList{box(GetParam().box)});
+    for (const QLocale& locale : {QLocale(QLocale::Polish, QLocale::Poland), QLocale(QLocale::English)}) {
+        platform::LocaleOverride scope(locale);
+        SCOPED_TRACE(locale.name().toStdString());
+        // Layer 2.1 takes a thickness once layer 1 leaves some of the cover.
+        typeAndLeave("LE_Hg1", "3");
+        boxes();
+        typeAndLeave(GetParam().field, GetParam().keys);
+        // A typed separator is the locale's.
+        EXPECT_EQ(boxes(), QStringList{local(GetParam().box)});
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
