@@ -119,9 +119,10 @@ TEST_F(ParametersTest, AFrictionForceThatCannotBeComputedIsNotShown)
     control<platform::Edit>("LE_CisnHydroKinet")->setText(QStringLiteral(","));
     control<platform::Edit>("LE_Hg2_1")->setText(QStringLiteral("1,00"));
     choose("CombBox_Srednica", 0);
-    EXPECT_EQ(dialogs.messages(),
-              QStringList{QStringLiteral("Siła tarcia od ciśnienia hydrokinetycznego: pole „Ciśnienie "
-                                         "hydrokinetyczne [kPa]” nie zawiera liczby („,”). Wpisz w nie liczbę.")});
+    EXPECT_EQ(
+        dialogs.messages(),
+        QStringList{QStringLiteral("Siła tarcia od ciśnienia hydrokinetycznego: pole „Ciśnienie "
+                                   "hydrokinetyczne [kPa]” nie zawiera liczby („,”). Wpisz w nie liczbę.")});
     EXPECT_TRUE(text("TarcieodCH").isEmpty());
     EXPECT_EQ(text("LE_Hg2_1"), QStringLiteral("0,00")) << "the cover layers follow the new pipe";
 }
