@@ -1,5 +1,6 @@
 #include "app/drillingfluidtab.h"
 
+#include "app/fieldreader.h"
 #include "app/forms.h"
 #include "design/design.h"
 #include "design/krytcisnpluczki.h"
@@ -109,15 +110,16 @@ void DrillingFluidTab::But_WprowadzGClick()
     design::DaneWarstwyPluczki dane;
     dane.Warstwa = s.CB_WarstGruntu->currentIndex();
     dane.Grunt = s.CB_RodzajGruntuTyp->currentIndex();
+    const QString obliczenie = nazwaZakladki(*s.LE_Hwarstwy);
     if (dane.Warstwa == design::Warstwa1) {
-        design_.instalacja.Do = TekstNaLiczbe(forms_.daneWyj.LE_SredOtworuWiert->text()) / 1000;
+        design_.instalacja.Do = FieldReader(obliczenie)(forms_.daneWyj.LE_SredOtworuWiert) / 1000;
         dane.Do = design_.instalacja.Do;
     } else {
         // Kept before the height is read: a refusal puts it back.
         warstwy.PoprzedniaWys = design::WysokoscWarstwy(warstwy, dane.Warstwa);
     }
     // The height is read with the locale's separator only.
-    dane.h = platform::parseNumber(s.LE_Hwarstwy->text());
+    dane.h = FieldReader(obliczenie, FieldReader::Conversion::Strict)(s.LE_Hwarstwy);
     dane.Warstwy = warstwy;
 
     const design::WynikWarstwyPluczki wynik = design::WprowadzWarstwe(dane);

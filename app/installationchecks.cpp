@@ -1,48 +1,16 @@
 #include "app/installationchecks.h"
 
+#include "app/fieldreader.h"
 #include "app/forms.h"
 #include "design/calculationerror.h"
 #include "design/design.h"
 #include "design/silainstalacyjna.h"
-#include "design/tekstnaliczbe.h"
 #include "design/wyboczenieinstalacyjne.h"
-#include "platform/errors.h"
 #include "platform/numbers.h"
 #include "platform/widgets/colors.h"
 
-#include <QLabel>
-
-#include <utility>
-
 namespace {
 const QString kTwoDecimals = QStringLiteral("0.00");
-
-// Reads the numbers a calculation needs. A text that is no number is
-// reported in the calculation's words and names the field by its caption,
-// so the status line says which field to mend; a field the program fills
-// itself comes with the advice of where its value comes from.
-class FieldReader {
-public:
-    explicit FieldReader(QString obliczenie) : obliczenie_(std::move(obliczenie)) {}
-
-    double operator()(const QString& text, const QString& caption,
-                      const QString& advice = design::PoradaWpiszLiczbe) const
-    {
-        try {
-            return design::TekstNaLiczbe(text);
-        } catch (const platform::ConversionError&) {
-            throw design::PoleBezLiczby(obliczenie_, caption, text, advice);
-        }
-    }
-
-    double operator()(const platform::LabeledEdit* field) const
-    {
-        return (*this)(field->text(), field->labelText());
-    }
-
-private:
-    QString obliczenie_;
-};
 } // namespace
 
 InstallationChecks::InstallationChecks(Forms& forms, design::Design& design) : forms_(forms), design_(design)
@@ -66,17 +34,12 @@ void InstallationChecks::ObliczSileInst()
     dane.IndeksKlasy = f.CombBox_Klasa->currentIndex();
     dane.SDR = inst.SDR;
     dane.ModulE12h = liczba(f.LE_ModulE12h);
-    dane.GrubPlaszcza = f.Edit_GrubPlaszcza->isEnabled()
-                            ? liczba(f.Edit_GrubPlaszcza->text(), f.Lab_GrubPlaszcza->text())
-                            : 0;
-    dane.Srednica = liczba(f.CombBox_Srednica->text(), f.Lab_Srednica->text(),
-                           QStringLiteral("Wybierz średnicę rury z listy."));
-    dane.WytrzNaRozc = liczba(f.Edit_WytrzNaRozc->text(), f.Lab_WytrzNaRozc->text());
-    dane.WspBezpRozc = liczba(f.Edit_WspBezpRozc->text(), f.Lab_WspBezpRozc->text());
-    dane.WspolCzasu = liczba(f.Edit_WspolCzasu->text(), f.Lab_WspolCzasu->text(),
-                             QStringLiteral("Wybierz czas rozciągania z listy."));
-    dane.WspolTemp = liczba(f.Edit_WspolTemp->text(), f.Lab_WspolTemp->text(),
-                            QStringLiteral("Wybierz temperaturę rury z listy."));
+    dane.GrubPlaszcza = f.Edit_GrubPlaszcza->isEnabled() ? liczba(f.Edit_GrubPlaszcza) : 0;
+    dane.Srednica = liczba(f.CombBox_Srednica, PoradaSrednicy);
+    dane.WytrzNaRozc = liczba(f.Edit_WytrzNaRozc);
+    dane.WspBezpRozc = liczba(f.Edit_WspBezpRozc);
+    dane.WspolCzasu = liczba(f.Edit_WspolCzasu, QStringLiteral("Wybierz czas rozciągania z listy."));
+    dane.WspolTemp = liczba(f.Edit_WspolTemp, QStringLiteral("Wybierz temperaturę rury z listy."));
     dane.GestoscPE = liczba(f.LE_GestoscPE100);
     dane.CiezarPluczki = liczba(f.LE_Ciezar_ObjPluczki);
     dane.Balastowanie = f.CombBox_Balastowanie->currentIndex();
@@ -86,7 +49,7 @@ void InstallationChecks::ObliczSileInst()
         dane.WspTarcia = liczba(f.LE_WspTarcia);
         dane.DodatkowaDlug = liczba(f.LE_DodatkowaDlug);
         dane.SilaTarciaCH =
-            liczba(f.TarcieodCH->text(), f.TarcieodCH->labelText(),
+            liczba(f.TarcieodCH,
                    QStringLiteral("Sprawdź średnicę otworu wiertniczego i ciśnienie hydrokinetyczne."));
     } else {
         dane.WspTarcia = liczba(f.LE_WspTarcia);

@@ -60,7 +60,7 @@ MainWindow::MainWindow(platform::Dialogs& dialogs, QWidget* parent)
     operationalTab_ = new OperationalTab(*forms_, *design_, dialogs_, this);
     drillingFluidTab_ = new DrillingFluidTab(*forms_, *design_, dialogs_, this);
     bindMenuCommands();
-    platform::bindShow(PageControl1->widget(2), [this] { trajectoryTab_->RysujTraj(); });
+    platform::bindShow(PageControl1->widget(2), [this] { trajectoryTab_->refreshForWindow(); });
 
     new platform::ActivationWatcher(this, [this] { DomyslnaZakladka(); });
     platform::bindResize(PageControl1->findChild<QStackedWidget*>(), [this] { CentrujNaEkranie(); });
@@ -270,5 +270,5 @@ void MainWindow::closeEvent(QCloseEvent* event)
 void MainWindow::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
-    platform::runGuarded([this] { trajectoryTab_->RysujTraj(); });
+    platform::runGuarded([this] { trajectoryTab_->refreshForWindow(); });
 }

@@ -1,6 +1,6 @@
 #include "app/numberfields.h"
 
-#include "design/tekstnaliczbe.h"
+#include "app/fieldreader.h"
 #include "platform/events.h"
 #include "platform/findcontrol.h"
 #include "platform/numbers.h"
@@ -159,5 +159,5 @@ void NumberFields::formatOnExit(platform::Edit& field, const QString& defaultTex
 {
     if (field.text().isEmpty())
         field.setText(defaultText);
-    field.setText(platform::formatNumber(design::TekstNaLiczbe(field.text()), pattern));
+    field.setText(platform::formatNumber(liczbaPola(&field), pattern));
 }

@@ -23,7 +23,7 @@ public:
     // handling an area adds itself.
     static void filterNumericKey(platform::Edit& field, QChar& key);
     // Fills an emptied field with its default and rewrites it in the pattern;
-    // a text that is no number stays as typed and raises.
+    // a text that is no number stays as typed and raises, naming the field.
     static void formatOnExit(platform::Edit& field, const QString& defaultText, const QString& pattern);
 
 private:

@@ -1,15 +1,13 @@
 #include "app/obstaclebuttons.h"
 
+#include "app/fieldreader.h"
 #include "app/forms.h"
 #include "design/design.h"
 #include "design/przeszkody.h"
 #include "design/rysunektrajektorii.h"
-#include "design/tekstnaliczbe.h"
 #include "platform/events.h"
 
 #include <utility>
-
-using design::TekstNaLiczbe;
 
 ObstacleButtons::ObstacleButtons(Forms& forms, design::Design& design, PictureStep onPicture, QObject* parent)
     : QObject(parent), forms_(forms), design_(design), onPicture_(std::move(onPicture))
@@ -23,8 +21,8 @@ ObstacleButtons::ObstacleButtons(Forms& forms, design::Design& design, PictureSt
 void ObstacleButtons::B_WprowadzPrzeszkClick()
 {
     auto& t = forms_.trajektoria;
-    const double glebokosc = TekstNaLiczbe(t.LE_ZaglPrzesz->text());
-    const double odleglosc = TekstNaLiczbe(t.LE_WprowOdlegPrzesz->text());
+    const double glebokosc = liczbaPola(t.LE_ZaglPrzesz);
+    const double odleglosc = liczbaPola(t.LE_WprowOdlegPrzesz);
     design::DodajPrzeszkode(design_.przeszkody, glebokosc, odleglosc);
     if (!design::JestRysunek(design_.uklad))
         return;

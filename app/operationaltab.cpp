@@ -1,5 +1,6 @@
 #include "app/operationaltab.h"
 
+#include "app/fieldreader.h"
 #include "app/forms.h"
 #include "app/operationaldrawing.h"
 #include "design/calculationerror.h"
@@ -14,7 +15,6 @@
 
 #include <array>
 
-using design::TekstNaLiczbe;
 using design::ZaokraglonePrzezTekst;
 
 namespace {
@@ -33,9 +33,19 @@ void write(platform::Edit* field, double value)
     field->setText(twoDecimals(value));
 }
 
+// The number in a field this tab reads; a text that is no number names the
+// field.
 double number(const platform::Edit* field)
 {
-    return TekstNaLiczbe(field->text());
+    return FieldReader(design::NazwaWyboczeniaEksploatacyjnego)(field);
+}
+
+// The pipe's outer diameter in metres.
+double pipeDiameter(const Forms& forms)
+{
+    return FieldReader(design::NazwaWyboczeniaEksploatacyjnego)(forms.daneWyj.CombBox_Srednica,
+                                                                PoradaSrednicy) /
+           1000;
 }
 
 // A field rewritten from its own value, as every layer handler ends.
@@ -106,7 +116,7 @@ void OperationalTab::WprowadzanieHe()
 {
     auto& w = forms_.wybEkspl;
     auto& p = design_.przykrycie;
-    p.DzEkspl = TekstNaLiczbe(forms_.daneWyj.CombBox_Srednica->text()) / 1000;
+    p.DzEkspl = pipeDiameter(forms_);
     if (w.LE_HwybEkspl->text().isEmpty())
         w.LE_HwybEkspl->setText(kZeroText);
 
@@ -135,10 +145,10 @@ void OperationalTab::WprowadzanieHg1()
 {
     auto& w = forms_.wybEkspl;
     auto& p = design_.przykrycie;
-    p.DzEkspl = TekstNaLiczbe(forms_.daneWyj.CombBox_Srednica->text()) / 1000;
+    p.DzEkspl = pipeDiameter(forms_);
     p.Hr = number(w.LE_HwybEkspl);
     p.Hprzykr = ZaokraglonePrzezTekst(p.Hr - p.DzEkspl * 0.5);
-    const double Do = TekstNaLiczbe(forms_.daneWyj.LE_SredOtworuWiert->text());
+    const double Do = number(forms_.daneWyj.LE_SredOtworuWiert);
     p.Hg1Min = ZaokraglonePrzezTekst((Do / 1000) * 0.5 - p.DzEkspl * 0.5);
     p.Hg1 = w.LE_Hg1->text().isEmpty() ? 0 : number(w.LE_Hg1);
 
@@ -290,8 +300,8 @@ void OperationalTab::ObliczWybEkspl()
     d.Hg22 = number(w.LE_Hg2_2);
     d.Hg23 = number(w.LE_Hg2_3);
     const double minimum = number(w.LE_MinWspBezpWybEkspl);
-    d.Do = TekstNaLiczbe(f.LE_SredOtworuWiert->text());
-    d.D = TekstNaLiczbe(f.CombBox_Srednica->text()) / 1000;
+    d.Do = number(f.LE_SredOtworuWiert);
+    d.D = pipeDiameter(forms_);
     // The water height counts only over a watercourse.
     if (w.LE_Hz->isEnabled())
         d.Hz = number(w.LE_Hz);

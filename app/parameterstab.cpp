@@ -1,10 +1,10 @@
 #include "app/parameterstab.h"
 
+#include "app/fieldreader.h"
 #include "app/forms.h"
 #include "app/operationaldrawing.h"
 #include "design/design.h"
 #include "design/parametry.h"
-#include "design/tekstnaliczbe.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/events.h"
@@ -12,7 +12,6 @@
 
 #include <exception>
 
-using design::TekstNaLiczbe;
 using platform::formatNumber;
 
 ParametersTab::ParametersTab(Forms& forms, design::Design& design, platform::Dialogs& dialogs,
@@ -53,18 +52,17 @@ void ParametersTab::ObliczSTodCH()
 void ParametersTab::obliczTarcieCH()
 {
     auto& f = forms_.daneWyj;
-    const double d = TekstNaLiczbe(f.CombBox_Srednica->text());
+    const FieldReader liczba(design::NazwaSilyTarciaCH);
+    const double d = liczba(f.CombBox_Srednica, PoradaSrednicy);
     if (f.LE_SredOtworuWiert->text().isEmpty())
         f.LE_SredOtworuWiert->setText(formatNumber(1.5 * d, QStringLiteral("0")));
     if (f.LE_CisnHydroKinet->text().isEmpty())
         f.LE_CisnHydroKinet->setText(QStringLiteral("70"));
-    f.LE_SredOtworuWiert->setText(
-        formatNumber(TekstNaLiczbe(f.LE_SredOtworuWiert->text()), QStringLiteral("0")));
-    f.LE_CisnHydroKinet->setText(
-        formatNumber(TekstNaLiczbe(f.LE_CisnHydroKinet->text()), QStringLiteral("0.0")));
+    f.LE_SredOtworuWiert->setText(formatNumber(liczba(f.LE_SredOtworuWiert), QStringLiteral("0")));
+    f.LE_CisnHydroKinet->setText(formatNumber(liczba(f.LE_CisnHydroKinet), QStringLiteral("0.0")));
 
     auto& inst = design_.instalacja;
-    inst.Do = TekstNaLiczbe(f.LE_SredOtworuWiert->text()) / 1000;
+    inst.Do = liczba(f.LE_SredOtworuWiert) / 1000;
     inst.Dz = d / 1000;
     if (inst.Do < inst.Dz) {
         dialogs_.message(
@@ -72,7 +70,7 @@ void ParametersTab::obliczTarcieCH()
         f.LE_SredOtworuWiert->setText(formatNumber(inst.Dz * 1.5 * 1000, QStringLiteral("0")));
         inst.Do = inst.Dz * 1.5;
     }
-    inst.CisnHydroKinet = TekstNaLiczbe(f.LE_CisnHydroKinet->text());
+    inst.CisnHydroKinet = liczba(f.LE_CisnHydroKinet);
     inst.SilaTarciaCH = design::SilaTarciaCH({inst.Do, inst.Dz, inst.CisnHydroKinet});
     f.TarcieodCH->setText(formatNumber(inst.SilaTarciaCH, QStringLiteral("0.00")));
 }
@@ -84,7 +82,7 @@ void ParametersTab::WyborSrednicy()
     auto& p = design_.przykrycie;
     const QString zero = formatNumber(0, QStringLiteral("0.00"));
 
-    p.DzEkspl = TekstNaLiczbe(f.CombBox_Srednica->text()) / 1000;
+    p.DzEkspl = FieldReader(nazwaZakladki(*f.CombBox_Srednica))(f.CombBox_Srednica, PoradaSrednicy) / 1000;
     design_.instalacja.Do = p.DzEkspl * 1.5;
     f.LE_SredOtworuWiert->setText(formatNumber(design_.instalacja.Do * 1000, QStringLiteral("0")));
     // The cover layers are reset for the new pipe even when the friction
@@ -97,7 +95,7 @@ void ParametersTab::WyborSrednicy()
         tarcie = std::current_exception();
     }
 
-    p.Hr = TekstNaLiczbe(w.LE_HwybEkspl->text());
+    p.Hr = liczbaPola(w.LE_HwybEkspl);
     p.Hprzykr = p.Hr - p.DzEkspl * 0.5;
     p.Hg1Min = design_.instalacja.Do * 0.5 - p.DzEkspl * 0.5;
     p.Hg1 = p.Hprzykr;
@@ -124,8 +122,7 @@ void ParametersTab::WyborSrednicy()
             control->setEnabled(false);
     }
 
-    f.Edit_GrubPlaszcza->setText(
-        formatNumber(TekstNaLiczbe(f.Edit_GrubPlaszcza->text()), QStringLiteral("0.0")));
+    f.Edit_GrubPlaszcza->setText(formatNumber(liczbaPola(f.Edit_GrubPlaszcza), QStringLiteral("0.0")));
     if (tarcie)
         std::rethrow_exception(tarcie);
 }

@@ -1,5 +1,6 @@
 #include "app/trajectorytab.h"
 
+#include "app/fieldreader.h"
 #include "app/forms.h"
 #include "app/installationchecks.h"
 #include "app/obstaclebuttons.h"
@@ -7,7 +8,6 @@
 #include "design/calculationerror.h"
 #include "design/design.h"
 #include "design/rysunektrajektorii.h"
-#include "design/tekstnaliczbe.h"
 #include "design/trajektoria.h"
 #include "design/ukladrysunku.h"
 #include "platform/events.h"
@@ -18,16 +18,22 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
-using design::TekstNaLiczbe;
 using platform::formatNumber;
 
 namespace {
 const QString kOneDecimal = QStringLiteral("0.0");
 const QString kTwoDecimals = QStringLiteral("0.00");
 
+// The number in a field of the bore path; a text that is no number names the
+// field.
+double liczba(const platform::Edit* field)
+{
+    return FieldReader(design::NazwaTrajektorii)(field);
+}
+
 void reformat(platform::Edit* field, const QString& pattern)
 {
-    field->setText(formatNumber(TekstNaLiczbe(field->text()), pattern));
+    field->setText(formatNumber(liczba(field), pattern));
 }
 
 // Applies the coupling of one up-down pair from the member that moved last.
@@ -90,7 +96,7 @@ void TrajectoryTab::PrzywrocKolory()
 
 void TrajectoryTab::clampAngle(platform::LabeledEdit* field, platform::UpDown* upDown)
 {
-    const design::KatPoZacisnieciu kat = design::ZacisnijKat(TekstNaLiczbe(field->text()));
+    const design::KatPoZacisnieciu kat = design::ZacisnijKat(liczba(field));
     if (kat.Tekst)
         field->setText(*kat.Tekst);
     upDown->setPosition(kat.Pozycja);
@@ -106,14 +112,26 @@ void TrajectoryTab::RysujTraj_Click()
     recompute([this] { openFromPositions(); });
 }
 
+void TrajectoryTab::refreshForWindow()
+{
+    try {
+        RysujTraj();
+    } catch (const design::BrakLiczby& error) {
+        // The box belongs to what the user did: they met it when they acted.
+        // A resize or the tab shown says it on the status line alone, also
+        // for a field of the path, whose results stay those of its last run.
+        forms_.trajektoria.LE_Traj_Status->setText(error.message());
+    }
+}
+
 // The typed texts are the source: the up-downs follow them, the lengths are
 // reformatted and the angles clamped.
 void TrajectoryTab::openFromTexts()
 {
     auto& t = forms_.trajektoria;
     auto& s = design_.sprzezenie;
-    t.UD_Traj_Hwe->setPosition(design::PozycjaGlebokosci(TekstNaLiczbe(t.LE_Traj_Hwe->text())));
-    t.UD_Traj_Hwy->setPosition(design::PozycjaGlebokosci(TekstNaLiczbe(t.LE_Traj_Hwy->text())));
+    t.UD_Traj_Hwe->setPosition(design::PozycjaGlebokosci(liczba(t.LE_Traj_Hwe)));
+    t.UD_Traj_Hwy->setPosition(design::PozycjaGlebokosci(liczba(t.LE_Traj_Hwy)));
     if (t.CB_PolaczH->isChecked())
         s.RoznicaPozH = t.UD_Traj_Hwe->position() - t.UD_Traj_Hwy->position();
     for (platform::LabeledEdit* length : {t.LE_Traj_L, t.LE_prostyL5, t.LE_prostyL1, t.LE_Traj_MinR})
@@ -146,8 +164,8 @@ void TrajectoryTab::openFromPositions()
 // reason on the status line, the checks empty their own results, and a
 // picture that cannot be drawn leaves the drawing blank. A text that is no
 // number in a trajectory field stops everything before any result changes;
-// one in a field of the checks is reported in the error box as well, once
-// the path and its picture are shown.
+// one in a field of the checks is raised as well, once the path and its
+// picture are shown.
 void TrajectoryTab::recompute(const std::function<void()>& opening)
 {
     PrzywrocKolory();
@@ -156,6 +174,8 @@ void TrajectoryTab::recompute(const std::function<void()>& opening)
             opening();
             computePath();
         });
+    } catch (const design::BrakLiczby&) {
+        throw;
     } catch (const design::CalculationError& error) {
         showUncomputedPath(error.message());
         return;
@@ -194,14 +214,14 @@ void TrajectoryTab::computePath()
     // Every text is read before the path changes, so a text that is no
     // number leaves the whole previous path in place, never part of it.
     design::DaneTrajektorii dane;
-    dane.MinR = TekstNaLiczbe(t.LE_Traj_MinR->text());
-    dane.HC = TekstNaLiczbe(t.LE_Traj_Hwe->text());
-    dane.HD = TekstNaLiczbe(t.LE_Traj_Hwy->text());
-    dane.L = TekstNaLiczbe(t.LE_Traj_L->text());
-    dane.Alfa = TekstNaLiczbe(t.LE_Traj_alfa->text());
-    dane.L1 = TekstNaLiczbe(t.LE_prostyL1->text());
-    dane.Beta = TekstNaLiczbe(t.LE_Traj_beta->text());
-    dane.L5 = TekstNaLiczbe(t.LE_prostyL5->text());
+    dane.MinR = liczba(t.LE_Traj_MinR);
+    dane.HC = liczba(t.LE_Traj_Hwe);
+    dane.HD = liczba(t.LE_Traj_Hwy);
+    dane.L = liczba(t.LE_Traj_L);
+    dane.Alfa = liczba(t.LE_Traj_alfa);
+    dane.L1 = liczba(t.LE_prostyL1);
+    dane.Beta = liczba(t.LE_Traj_beta);
+    dane.L5 = liczba(t.LE_prostyL5);
 
     const design::WynikTrajektorii wynik = design::ObliczTrajektorie(dane);
     design::Trajektoria& traj = design_.trajektoria;
@@ -308,8 +328,8 @@ void TrajectoryTab::RysujSciezke()
     t.TrackBar1->resize(W - 61, t.TrackBar1->height());
     t.TrackBar1->setMax(uklad.ZakresSuwaka);
 
-    const bool opisL5 = TekstNaLiczbe(t.LE_prostyL5->text()) > 0;
-    const bool opisL1 = TekstNaLiczbe(t.LE_prostyL1->text()) > 0;
+    const bool opisL5 = liczba(t.LE_prostyL5) > 0;
+    const bool opisL1 = liczba(t.LE_prostyL1) > 0;
     t.Image1->clear();
     design::RysujTrajektorie(t.Image1->canvas(),
                              {traj, uklad, design_.przeszkody.lista, t.Image1->size(), opisL5, opisL1});

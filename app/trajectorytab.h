@@ -32,8 +32,14 @@ class TrajectoryTab : public QObject {
 public:
     TrajectoryTab(Forms& forms, design::Design& design, InstallationChecks& checks, QObject* parent);
 
+    // A field of the path or of the checks that holds no number raises
+    // design::BrakLiczby naming it, so that an action of the user (a field
+    // left, an up-down click, the report) shows it in the error box.
     void RysujTraj();
     void RysujTraj_Click();
+    // The recomputation of a window event, a resize or the tab shown: such a
+    // field is named on the status line, never in a box.
+    void refreshForWindow();
     void UD_Traj_HweChanging();
     void UD_Traj_HwyChanging();
     void UD_Traj_KatWeChanging();

@@ -41,13 +41,14 @@ public:
 };
 
 // A field that a calculation needs holds no number. The field is named by its
-// caption (without the closing colon), in the calculation's words, with the
-// advice that fits the field: a typed field is corrected by typing, a field
-// the program fills is corrected where its value comes from.
+// caption (without the closing colon, runs of blanks made single), in the
+// calculation's words, with the advice that fits the field: a typed field is
+// corrected by typing, a field the program fills is corrected where its value
+// comes from.
 inline BrakLiczby PoleBezLiczby(const QString& obliczenie, const QString& podpisPola, const QString& tekst,
                                 const QString& porada = PoradaWpiszLiczbe)
 {
-    QString pole = podpisPola.trimmed();
+    QString pole = podpisPola.simplified();
     while (pole.endsWith(u':'))
         pole.chop(1);
     const QString stan = tekst.trimmed().isEmpty() ? QStringLiteral("jest puste")

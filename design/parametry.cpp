@@ -46,7 +46,7 @@ double SDRKlasy(int indeks, double poprzednieSDR)
 double SilaTarciaCH(const DaneTarciaCH& d)
 {
     return WZakresieObliczen(
-        QStringLiteral("Siła tarcia od ciśnienia hydrokinetycznego"),
+        NazwaSilyTarciaCH,
         QStringLiteral("Sprawdź średnicę otworu wiertniczego i ciśnienie hydrokinetyczne."), [&] {
             // 3.14 rather than pi, and an eighth of it, as the published method has it.
             return platform::checkedFinite((d.Do * d.Do - d.Dz * d.Dz) * (d.CisnHydroKinet * 3.14 * 0.125));

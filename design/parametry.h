@@ -21,6 +21,9 @@ std::optional<double> SDRKlasy(int indeks);
 // SDR by the class index, or the previous SDR for an index outside the table.
 double SDRKlasy(int indeks, double poprzednieSDR);
 
+// The calculation's name in its messages.
+inline const QString NazwaSilyTarciaCH = QStringLiteral("Siła tarcia od ciśnienia hydrokinetycznego");
+
 struct DaneTarciaCH {
     double Do = 0;             // borehole diameter, m
     double Dz = 0;             // pipe outer diameter, m

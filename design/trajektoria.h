@@ -29,6 +29,9 @@ struct DaneTrajektorii {
     double MinR = 0; // minimum curvature radius
 };
 
+// The calculation's name in its messages.
+inline const QString NazwaTrajektorii = QStringLiteral("Trajektoria przewiertu");
+
 inline const QString KomunikatTrajektoriaPrawidlowa = QStringLiteral("Trajektoria prawidłowa!");
 inline const QString KomunikatPromienCB =
     QStringLiteral("Promień odcinka CB mniejszy od minimalnego promienia krzywizny!");
@@ -70,8 +73,7 @@ QString PoradaTrajektorii(bool odcinkiProste);
 // the bore path's CalculationError instead of a bare arithmetic error.
 template <typename Calculation> auto WZakresieTrajektorii(bool odcinkiProste, Calculation calculation)
 {
-    return WZakresieObliczen(QStringLiteral("Trajektoria przewiertu"), PoradaTrajektorii(odcinkiProste),
-                             calculation);
+    return WZakresieObliczen(NazwaTrajektorii, PoradaTrajektorii(odcinkiProste), calculation);
 }
 
 // The verdict of a path whose segments cannot exist: a straight DC of

@@ -72,7 +72,8 @@ TEST_F(DrillingFluidLayersTest, FirstLayerShowsItsSoil)
 }
 
 // Only the locale's separator is taken; a pasted height with the other one
-// reaches the error box and changes nothing.
+// reaches the error box, which names the field and the separator to use, and
+// changes nothing.
 TEST_F(DrillingFluidLayersTest, HeightWithTheOtherSeparatorIsNoNumber)
 {
     for (const auto& [locale, height] : {std::pair{commaLocale(), "3.5"}, std::pair{pointLocale(), "3,5"}}) {
@@ -81,6 +82,11 @@ TEST_F(DrillingFluidLayersTest, HeightWithTheOtherSeparatorIsNoNumber)
         enterLayer(0, 1, QString::fromUtf8(height));
         ASSERT_EQ(dialogs.shown.size(), 1u);
         EXPECT_EQ(dialogs.shown[0].kind, platform::ScriptedDialogs::Shown::Kind::ErrorBox);
+        EXPECT_EQ(
+            dialogs.shown[0].text,
+            QStringLiteral("Krytyczne ciśnienie płuczki: pole „Wysokość warstwy [m]” nie zawiera liczby "
+                           "(„%1”). Wpisz w nie liczbę (część dziesiętna po „%2”).")
+                .arg(QString::fromUtf8(height), platform::decimalSeparator()));
         EXPECT_EQ(layers().H1, 0);
         EXPECT_EQ(text("GB_OdcCA_W1"), QStringLiteral("WARSTWA 1  H1 = 0,0 m"));
     }

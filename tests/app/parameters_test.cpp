@@ -91,7 +91,7 @@ TEST_F(ParametersTest, DiameterChoiceResetsBoreholeAndCoverLayers)
 
 // The friction force shown belongs to the diameters and pressure on screen or
 // is not shown: a borehole beyond the range of numbers gets the calculation's
-// own message, a pressure that is no number its conversion message, and the
+// own message, a pressure that is no number a message naming it, and the
 // force of the earlier values is emptied either way. A pipe chosen meanwhile
 // still resets the cover layers.
 TEST_F(ParametersTest, AFrictionForceThatCannotBeComputedIsNotShown)
@@ -119,7 +119,10 @@ TEST_F(ParametersTest, AFrictionForceThatCannotBeComputedIsNotShown)
     control<platform::Edit>("LE_CisnHydroKinet")->setText(QStringLiteral(","));
     control<platform::Edit>("LE_Hg2_1")->setText(QStringLiteral("1,00"));
     choose("CombBox_Srednica", 0);
-    EXPECT_EQ(dialogs.messages(), QStringList{QStringLiteral("\",\" nie jest poprawną liczbą")});
+    EXPECT_EQ(
+        dialogs.messages(),
+        QStringList{QStringLiteral("Siła tarcia od ciśnienia hydrokinetycznego: pole „Ciśnienie "
+                                   "hydrokinetyczne [kPa]” nie zawiera liczby („,”). Wpisz w nie liczbę.")});
     EXPECT_TRUE(text("TarcieodCH").isEmpty());
     EXPECT_EQ(text("LE_Hg2_1"), QStringLiteral("0,00")) << "the cover layers follow the new pipe";
 }
