@@ -54,7 +54,7 @@ MainWindow::MainWindow(platform::Dialogs& dialogs, QWidget* parent)
 
     numberFields_ = std::make_unique<NumberFields>(*this);
     installationChecks_ = std::make_unique<InstallationChecks>(*forms_, *design_);
-    trajectoryTab_ = new TrajectoryTab(*forms_, *design_, *installationChecks_, this);
+    trajectoryTab_ = new TrajectoryTab(*forms_, *design_, *installationChecks_, dialogs_, this);
     // The tab controllers live as the window's children.
     new ParametersTab(*forms_, *design_, dialogs_, this);
     operationalTab_ = new OperationalTab(*forms_, *design_, dialogs_, this);
