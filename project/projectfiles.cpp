@@ -7,6 +7,7 @@
 #include "project/projectwriter.h"
 #include "project/windowstate.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QWidget>
@@ -36,8 +37,19 @@ void ProjectFiles::Menu_Zapisz()
     if (!chosen)
         return;
     design_.SciezkaProjektu = *chosen;
-    if (!project::replaceFile(*chosen, project::projectFileBytes(project::readWindow(window_, design_))))
+    switch (project::replaceFile(*chosen, project::projectFileBytes(project::readWindow(window_, design_)))) {
+    case project::Replacement::Done:
+        break;
+    case project::Replacement::Failed:
         dialogs_.message(kWriteError);
+        break;
+    case project::Replacement::FolderClosed:
+        dialogs_.message(kWriteError + QLatin1Char('\n') +
+                         QStringLiteral("W folderze „%1” nie można utworzyć nowego pliku. "
+                                        "Zapisz projekt w innym folderze.")
+                             .arg(QDir::toNativeSeparators(QFileInfo(*chosen).absolutePath())));
+        break;
+    }
 }
 
 void ProjectFiles::Menu_Otworz()
