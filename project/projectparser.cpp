@@ -42,6 +42,7 @@ public:
         return line;
     }
 
+    // A grid cell takes no longer text than the fields it is filled from.
     QString cell()
     {
         QString line = text();
