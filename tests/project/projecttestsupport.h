@@ -4,6 +4,7 @@
 
 #include "platform/processsetup.h"
 #include "project/projectdata.h"
+#include "project/projectparser.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -78,6 +79,24 @@ inline project::ProjectData plainProject()
     at<Kind::Checked>(data, "RB_ASTM") = true;
     at<Kind::Checked>(data, "RB_TerenPlaski") = true;
     return data;
+}
+
+// The refusal of a file the parser must refuse.
+inline project::Refusal refusalOf(const QByteArray& bytes)
+{
+    const project::ParseResult result = project::parseProjectFile(bytes);
+    EXPECT_TRUE(std::holds_alternative<project::Refusal>(result));
+    return std::holds_alternative<project::Refusal>(result) ? std::get<project::Refusal>(result)
+                                                            : project::Refusal{};
+}
+
+// The project of a file the parser must accept.
+inline project::ProjectData parsed(const QByteArray& bytes)
+{
+    const project::ParseResult result = project::parseProjectFile(bytes);
+    EXPECT_TRUE(std::holds_alternative<project::ProjectData>(result));
+    return std::holds_alternative<project::ProjectData>(result) ? std::get<project::ProjectData>(result)
+                                                                : project::ProjectData{};
 }
 
 inline QByteArray readBytes(const QString& path)
