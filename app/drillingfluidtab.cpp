@@ -10,6 +10,7 @@
 #include "platform/errors.h"
 #include "platform/events.h"
 #include "platform/numbers.h"
+#include "project/projectdata.h"
 
 #include <iterator>
 #include <utility>
@@ -83,6 +84,9 @@ DrillingFluidTab::DrillingFluidTab(Forms& forms, design::Design& design, platfor
                                    QObject* parent)
     : QObject(parent), forms_(forms), design_(design), dialogs_(dialogs), inputs_(forms, design)
 {
+    // Their texts go into the grid's cells as typed, and a cell is no longer.
+    for (platform::LabeledEdit* field : {forms_.szczelin.LE_OdlOdWejscia, forms_.szczelin.LE_HwodyGrunt})
+        field->setMaxLength(project::kLongestCellText);
     bindEvents();
 }
 

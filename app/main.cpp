@@ -1,11 +1,13 @@
 #include "app/mainwindow.h"
 #include "platform/dialogs.h"
+#include "platform/processsetup.h"
 #include "platform/widgets/deferrediconstyle.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
+    platform::setUpProcess();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("WIRTAN"));
     QApplication::setStyle(new platform::DeferredIconStyle(QApplication::style()->name()));

@@ -40,7 +40,7 @@ MainWindow::MainWindow(platform::Dialogs& dialogs, QWidget* parent)
     : QMainWindow(parent), dialogs_(dialogs), design_(std::make_unique<design::Design>()),
       forms_(std::make_unique<Forms>())
 {
-    platform::setErrorDialogs(&dialogs_);
+    platform::setErrorBox(*this, dialogs_, [this] { return FormCloseQuery(); });
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("WIRTAN 3.0"));
     setFont(QFont(QStringLiteral("Arial"), 9));
@@ -54,7 +54,7 @@ MainWindow::MainWindow(platform::Dialogs& dialogs, QWidget* parent)
 
     numberFields_ = std::make_unique<NumberFields>(*this);
     installationChecks_ = std::make_unique<InstallationChecks>(*forms_, *design_);
-    trajectoryTab_ = new TrajectoryTab(*forms_, *design_, *installationChecks_, this);
+    trajectoryTab_ = new TrajectoryTab(*forms_, *design_, *installationChecks_, dialogs_, this);
     // The tab controllers live as the window's children.
     new ParametersTab(*forms_, *design_, dialogs_, this);
     operationalTab_ = new OperationalTab(*forms_, *design_, dialogs_, this);
@@ -65,7 +65,7 @@ MainWindow::MainWindow(platform::Dialogs& dialogs, QWidget* parent)
     new platform::ActivationWatcher(this, [this] { DomyslnaZakladka(); });
     platform::bindResize(PageControl1->findChild<QStackedWidget*>(), [this] { CentrujNaEkranie(); });
 
-    platform::runGuarded([this] { FormCreate(); });
+    platform::runGuarded(this, [this] { FormCreate(); });
     resize(1230, 694);
 }
 
@@ -260,7 +260,7 @@ void MainWindow::Menu_Zakoncz()
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     bool canClose = false;
-    platform::runGuarded([&] { canClose = FormCloseQuery(); });
+    platform::runGuarded(this, [&] { canClose = FormCloseQuery(); });
     if (canClose)
         event->accept();
     else
@@ -270,5 +270,5 @@ void MainWindow::closeEvent(QCloseEvent* event)
 void MainWindow::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
-    platform::runGuarded([this] { trajectoryTab_->refreshForWindow(); });
+    platform::runGuarded(this, [this] { trajectoryTab_->refreshForWindow(); });
 }

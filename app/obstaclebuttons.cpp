@@ -5,12 +5,16 @@
 #include "design/design.h"
 #include "design/przeszkody.h"
 #include "design/rysunektrajektorii.h"
+#include "platform/dialogs.h"
 #include "platform/events.h"
+
+#include <QLocale>
 
 #include <utility>
 
-ObstacleButtons::ObstacleButtons(Forms& forms, design::Design& design, PictureStep onPicture, QObject* parent)
-    : QObject(parent), forms_(forms), design_(design), onPicture_(std::move(onPicture))
+ObstacleButtons::ObstacleButtons(Forms& forms, design::Design& design, platform::Dialogs& dialogs,
+                                 PictureStep onPicture, QObject* parent)
+    : QObject(parent), forms_(forms), design_(design), dialogs_(dialogs), onPicture_(std::move(onPicture))
 {
     auto& t = forms_.trajektoria;
     platform::bindClick(t.B_WprowadzPrzeszk, this, [this] { B_WprowadzPrzeszkClick(); });
@@ -23,7 +27,12 @@ void ObstacleButtons::B_WprowadzPrzeszkClick()
     auto& t = forms_.trajektoria;
     const double glebokosc = liczbaPola(t.LE_ZaglPrzesz);
     const double odleglosc = liczbaPola(t.LE_WprowOdlegPrzesz);
-    design::DodajPrzeszkode(design_.przeszkody, glebokosc, odleglosc);
+    if (!design::DodajPrzeszkode(design_.przeszkody, glebokosc, odleglosc)) {
+        dialogs_.message(QStringLiteral("Nie można dodać przeszkody: lista mieści najwyżej %1 przeszkód, "
+                                        "wliczając usunięte.")
+                             .arg(QLocale(QLocale::Polish).toString(design::NajwiecejPrzeszkod)));
+        return;
+    }
     if (!design::JestRysunek(design_.uklad))
         return;
     onPicture_([&] {

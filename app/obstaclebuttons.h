@@ -1,7 +1,8 @@
 #pragma once
 // The buttons of the group "Przeszkody": add an obstacle at the typed
 // distance and depth, delete the obstacles at the cursor, and step through
-// the obstacles that share the cursor's distance. Adding and deleting paint
+// the obstacles that share the cursor's distance. A full list takes no more
+// obstacles and says so. Adding and deleting paint
 // one cross over the present picture (red, or white to rub one out); the
 // next redraw builds the picture from the list again.
 
@@ -13,6 +14,9 @@ struct Forms;
 namespace design {
 struct Design;
 }
+namespace platform {
+class Dialogs;
+}
 
 class ObstacleButtons : public QObject {
     Q_OBJECT
@@ -22,7 +26,8 @@ public:
     // place what it paints leaves no picture and says why.
     using PictureStep = std::function<void(const std::function<void()>&)>;
 
-    ObstacleButtons(Forms& forms, design::Design& design, PictureStep onPicture, QObject* parent);
+    ObstacleButtons(Forms& forms, design::Design& design, platform::Dialogs& dialogs, PictureStep onPicture,
+                    QObject* parent);
 
     void B_WprowadzPrzeszkClick();
     void B_UsunPrzeszkClick();
@@ -31,5 +36,6 @@ public:
 private:
     Forms& forms_;
     design::Design& design_;
+    platform::Dialogs& dialogs_;
     PictureStep onPicture_;
 };

@@ -47,12 +47,12 @@ void couple(platform::UpDown* we, platform::UpDown* wy, int zmianaWe, int zmiana
 } // namespace
 
 TrajectoryTab::TrajectoryTab(Forms& forms, design::Design& design, InstallationChecks& checks,
-                             QObject* parent)
+                             platform::Dialogs& dialogs, QObject* parent)
     : QObject(parent), forms_(forms), design_(design), checks_(checks),
       readout_(new TrackBarReadout(forms, design, this))
 {
     new ObstacleButtons(
-        forms, design, [this](const std::function<void()>& step) { drawOnPicture(step); }, this);
+        forms, design, dialogs, [this](const std::function<void()>& step) { drawOnPicture(step); }, this);
     bindEvents();
 }
 

@@ -22,6 +22,7 @@ struct Design;
 enum class BrakRysunku;
 } // namespace design
 namespace platform {
+class Dialogs;
 class LabeledEdit;
 class UpDown;
 } // namespace platform
@@ -30,7 +31,8 @@ class TrajectoryTab : public QObject {
     Q_OBJECT
 
 public:
-    TrajectoryTab(Forms& forms, design::Design& design, InstallationChecks& checks, QObject* parent);
+    TrajectoryTab(Forms& forms, design::Design& design, InstallationChecks& checks,
+                  platform::Dialogs& dialogs, QObject* parent);
 
     // A field of the path or of the checks that holds no number raises
     // design::BrakLiczby naming it, so that an action of the user (a field

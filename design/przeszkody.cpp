@@ -13,11 +13,15 @@ double GlebokoscPokazywana(double glebokosc, double odlegloscOdniesienia, const 
     return t.HC - t.HD + glebokosc;
 }
 
-int DodajPrzeszkode(Przeszkody& przeszkody, double glebokosc, double odleglosc)
+std::optional<int> DodajPrzeszkode(Przeszkody& przeszkody, double glebokosc, double odleglosc)
 {
-    const Przeszkoda nowa{glebokosc, odleglosc, 0, 0};
     auto& lista = przeszkody.lista;
-    if (przeszkody.LicznikPrzeszkod == 0 && lista.size() <= 1)
+    // The first obstacle entered replaces the zero element.
+    const bool zastepujeZerowy = przeszkody.LicznikPrzeszkod == 0 && lista.size() <= 1;
+    if (!zastepujeZerowy && lista.size() >= static_cast<std::size_t>(NajwiecejPrzeszkod))
+        return std::nullopt;
+    const Przeszkoda nowa{glebokosc, odleglosc, 0, 0};
+    if (zastepujeZerowy)
         lista.assign(1, nowa);
     else
         lista.push_back(nowa);

@@ -21,6 +21,14 @@ inline constexpr int Odleglosc = 1; // metres from F
 inline constexpr int Pokazana = 2;  // 1: the one last chosen among those at its distance
 inline constexpr int Usunieta = 3;  // 1: deleted
 
+// The most elements the list holds, deleted ones included. Obstacles are
+// entered one at a time with a button, so a real bore has tens of them; the
+// bound lies far beyond that, keeps every redraw and readout, which walk the
+// whole list, short, and keeps the list's block of a project file (104 bytes
+// an obstacle) near one megabyte, so that the file of the fullest window
+// stays well within the size a project file may have.
+inline constexpr int NajwiecejPrzeszkod = 10000;
+
 // The depth the readout shows for an obstacle: below the entry level when
 // the reference distance lies no further than the middle of DC, below the
 // exit level beyond it.
@@ -30,7 +38,9 @@ double GlebokoscPokazywana(double glebokosc, double odlegloscOdniesienia, const 
 // place of the zero element that stands in for "no obstacle yet"; every
 // later one is appended. LicznikPrzeszkod then counts the list, so a list
 // that came from elsewhere (a project file) is appended to, never cut.
-int DodajPrzeszkode(Przeszkody& przeszkody, double glebokosc, double odleglosc);
+// Nothing changes, and nothing is returned, when the list holds
+// NajwiecejPrzeszkod elements already.
+std::optional<int> DodajPrzeszkode(Przeszkody& przeszkody, double glebokosc, double odleglosc);
 
 // Takes a list that came from a project file. The counter follows it, so the
 // next obstacle entered is appended after the stored ones; only a list that

@@ -27,7 +27,7 @@ bool ActivationWatcher::eventFilter(QObject* watched, QEvent* event)
     const bool returning = window == form_ && focusedForm_ != form_;
     focusedForm_ = window;
     if (returning)
-        runGuarded(handler_);
+        runGuarded(form_, handler_);
     return false;
 }
 

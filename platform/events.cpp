@@ -5,9 +5,10 @@
 #include "platform/widgets/fieldsupport.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QEvent>
+#include <QPointer>
 #include <QRadioButton>
 #include <QWidget>
 
@@ -18,23 +19,59 @@ namespace platform {
 
 namespace {
 
-Dialogs*& errorDialogs()
+// The error box of one window, owned by the window.
+class ErrorBox : public QObject {
+public:
+    ErrorBox(QWidget& window, Dialogs& dialogs, std::function<bool()> closeQuestion)
+        : QObject(&window), dialogs_(dialogs), closeQuestion_(std::move(closeQuestion))
+    {
+    }
+
+    void show(const QString& text)
+    {
+        const QPointer<ErrorBox> alive(this);
+        const ErrorChoice choice = dialogs_.errorBox(QCoreApplication::applicationName(), text);
+        // Ending the program outside a running event loop does nothing, which
+        // leaves the decision to whoever is about to start one.
+        if (choice == ErrorChoice::EndProgram && alive && closeQuestion_())
+            QCoreApplication::exit(1);
+    }
+
+private:
+    Dialogs& dialogs_;
+    std::function<bool()> closeQuestion_;
+};
+
+ErrorBox* ownBox(const QObject& object)
 {
-    static Dialogs* dialogs = nullptr;
-    return dialogs;
+    for (QObject* child : object.children()) {
+        if (auto* box = dynamic_cast<ErrorBox*>(child))
+            return box;
+    }
+    return nullptr;
 }
 
-void showError(const QString& text)
+// The box of the nearest object, from the context up through its owners,
+// that has one.
+ErrorBox* boxOf(const QObject* context)
 {
-    Dialogs* dialogs = errorDialogs();
-    if (dialogs == nullptr) {
+    for (const QObject* object = context; object != nullptr; object = object->parent()) {
+        if (ErrorBox* box = ownBox(*object))
+            return box;
+    }
+    return nullptr;
+}
+
+void showError(const QObject* context, const QString& text)
+{
+    ErrorBox* box = boxOf(context);
+    if (box == nullptr)
+        box = boxOf(QApplication::activeWindow());
+    if (box == nullptr) {
         std::fprintf(stderr, "%s\n", text.toUtf8().constData());
         return;
     }
-    // Outside a running event loop this does nothing, which leaves the decision
-    // to whoever is about to start one.
-    if (dialogs->errorBox(QCoreApplication::applicationName(), text) == ErrorChoice::EndProgram)
-        QCoreApplication::exit(1);
+    box->show(text);
 }
 
 // Watches one widget for one kind of event; owned by that widget, so it goes
@@ -50,7 +87,7 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (watched == parent() && event->type() == type_ && counts(*static_cast<QWidget*>(watched), *event))
-            runGuarded(handler_);
+            runGuarded(watched, handler_);
         return false;
     }
 
@@ -68,12 +105,18 @@ private:
 
 } // namespace
 
-void setErrorDialogs(Dialogs* dialogs)
+void setErrorBox(QWidget& window, Dialogs& dialogs, std::function<bool()> closeQuestion)
 {
-    errorDialogs() = dialogs;
+    delete ownBox(window);
+    new ErrorBox(window, dialogs, std::move(closeQuestion));
 }
 
 bool runGuarded(const std::function<void()>& handler)
+{
+    return runGuarded(nullptr, handler);
+}
+
+bool runGuarded(const QObject* context, const std::function<void()>& handler)
 {
     QString text;
     try {
@@ -88,29 +131,29 @@ bool runGuarded(const std::function<void()>& handler)
     }
     // The box runs an event loop of its own; it is shown once the exception is
     // finished with, so no exception is in flight while other handlers run.
-    showError(text);
+    showError(context, text);
     return false;
 }
 
 QMetaObject::Connection bindClick(QRadioButton* button, QObject* context, std::function<void()> handler)
 {
     return QObject::connect(button, &QAbstractButton::toggled, context,
-                            [handler = std::move(handler)](bool checked) {
+                            [context, handler = std::move(handler)](bool checked) {
                                 if (checked)
-                                    runGuarded(handler);
+                                    runGuarded(context, handler);
                             });
 }
 
 QMetaObject::Connection bindClick(QCheckBox* box, QObject* context, std::function<void()> handler)
 {
     return QObject::connect(box, &QAbstractButton::toggled, context,
-                            [handler = std::move(handler)] { runGuarded(handler); });
+                            [context, handler = std::move(handler)] { runGuarded(context, handler); });
 }
 
 QMetaObject::Connection bindClick(QAbstractButton* button, QObject* context, std::function<void()> handler)
 {
     return QObject::connect(button, &QAbstractButton::clicked, context,
-                            [handler = std::move(handler)] { runGuarded(handler); });
+                            [context, handler = std::move(handler)] { runGuarded(context, handler); });
 }
 
 void bindShow(QWidget* widget, std::function<void()> handler)

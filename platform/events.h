@@ -3,7 +3,10 @@
 // so an exception that escapes a handler stops that handler where it arose and
 // shows the error box (caption: the application's title, the error's text, a
 // choice to go on or to end the program). No exception ever crosses Qt's event
-// loop.
+// loop. The box is the one of the window the handler belongs to: its
+// receiver, its control or the object it was bound with lies inside that
+// window, so whatever other windows are made or dropped, an error shows where
+// it arose.
 
 #include <QMetaObject>
 #include <QObject>
@@ -23,11 +26,20 @@ namespace platform {
 
 class Dialogs;
 
-// The dialogs on which the guard shows its box; set once by the main window.
-void setErrorDialogs(Dialogs* dialogs);
+// Gives the window its error box: an error raised by a handler of the window,
+// of any of its controls or of an object it owns shows in these dialogs.
+// Ending the program from the box first asks closeQuestion, the question the
+// window asks before it closes; only its true ends the program, else the
+// window goes on. Kept by the window itself, so it goes away with it; a
+// second call replaces the first.
+void setErrorBox(QWidget& window, Dialogs& dialogs, std::function<bool()> closeQuestion);
 
-// Runs the handler; an escaped exception shows the error box. Returns false
-// when the handler was stopped by an error.
+// Runs the handler; an escaped exception shows the error box of the window
+// that context lies in (or, outside any window with a box, of the window the
+// user works in), else writes the error to standard error. Returns false when
+// the handler was stopped by an error.
+bool runGuarded(const QObject* context, const std::function<void()>& handler);
+// The same for a handler that belongs to no object.
 bool runGuarded(const std::function<void()>& handler);
 
 namespace detail {
@@ -75,7 +87,7 @@ template <typename Sender, typename Signal, typename Receiver, typename Handler>
 QMetaObject::Connection bind(Sender* sender, Signal signal, Receiver* receiver, Handler handler)
 {
     return QObject::connect(sender, signal, receiver, [receiver, handler](auto&&... args) mutable {
-        runGuarded([&] {
+        runGuarded(receiver, [&] {
             detail::invokeLeading<sizeof...(args)>(
                 handler, receiver, std::forward_as_tuple(std::forward<decltype(args)>(args)...));
         });

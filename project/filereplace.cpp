@@ -1,53 +1,43 @@
 #include "project/filereplace.h"
 
-#include <QFile>
+#include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
 
-#include <algorithm>
+#include <tuple>
 #include <unistd.h>
 
 namespace project {
 
 namespace {
 
-bool writeAt(QFile& file, qint64 position, const QByteArray& bytes)
+// The new file is made by this process, so it belongs to the user and the
+// user's primary group, while the earlier file's group may be the one its
+// readers share. Each is given back on its own: the group where the user
+// belongs to it, the owner where the process may give files away; what
+// cannot be given stays as made (the mode is kept by the save file itself).
+void keepOwnership(QSaveFile& file, const QFileInfo& earlier)
 {
-    return file.seek(position) && file.write(bytes) == bytes.size();
+    std::ignore = ::fchown(file.handle(), static_cast<uid_t>(-1), earlier.groupId());
+    std::ignore = ::fchown(file.handle(), earlier.ownerId(), static_cast<gid_t>(-1));
 }
 
 } // namespace
 
-bool replaceFile(const QString& path, const QByteArray& bytes)
+Replacement replaceFile(const QString& path, const QByteArray& bytes)
 {
     const QFileInfo target(path);
     if (target.exists() && !target.isFile())
-        return false;
+        return Replacement::Failed;
     QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly))
-        return file.write(bytes) == bytes.size() && file.commit();
-    return target.exists() && target.isWritable() && rewriteInPlace(path, bytes);
-}
-
-bool rewriteInPlace(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
-        return false;
-    const QByteArray earlier = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return false;
-
-    const qsizetype common = std::min(earlier.size(), bytes.size());
-    if (!writeAt(file, common, bytes.sliced(common))) {
-        file.resize(earlier.size());
-        return false;
+    if (!file.open(QIODevice::WriteOnly)) {
+        // A read-only project or a folder that is not there is no closed folder.
+        const bool folderClosed = file.error() == QFileDevice::OpenError && target.absoluteDir().exists();
+        return folderClosed ? Replacement::FolderClosed : Replacement::Failed;
     }
-    if (writeAt(file, 0, bytes.first(common)) && file.resize(bytes.size()) && ::fsync(file.handle()) == 0)
-        return true;
-    writeAt(file, 0, earlier.first(common));
-    file.resize(earlier.size());
-    return false;
+    if (target.exists())
+        keepOwnership(file, target);
+    return file.write(bytes) == bytes.size() && file.commit() ? Replacement::Done : Replacement::Failed;
 }
 
 } // namespace project

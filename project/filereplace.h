@@ -6,18 +6,19 @@
 
 namespace project {
 
-// Makes bytes the whole content of the file at path. The bytes go to a new
-// file beside the target, which takes the target's place only once complete.
-// Where no file can be created beside it (a folder without write access
-// holding a writable project), an existing file is rewritten in place by
-// rewriteInPlace. A folder, a pipe or a device is never written. False when
-// the file was not written; an earlier file then keeps its bytes.
-bool replaceFile(const QString& path, const QByteArray& bytes);
+enum class Replacement {
+    Done,
+    Failed,       // nothing replaced: the write failed, or the target is no writable file
+    FolderClosed, // no new file can be made in the target's folder: nothing was written
+};
 
-// Rewrites an existing file in place. Its earlier bytes are kept in memory;
-// the bytes beyond its earlier end, which need new room on the disk, are
-// written first, and on any failure (a full disk, a size limit) the file is
-// given back its earlier bytes and length.
-bool rewriteInPlace(const QString& path, const QByteArray& bytes);
+// Makes bytes the whole content of the file at path. The bytes go to a new
+// file beside the target, which takes the target's place only once complete,
+// with the earlier file's owner and group where the process may give them.
+// A folder in which no new file can be made refuses the save: a file
+// rewritten in place could be left half old and half new by a crash. A
+// folder, a pipe or a device is never written. Unless Done, the earlier file
+// keeps its bytes.
+Replacement replaceFile(const QString& path, const QByteArray& bytes);
 
 } // namespace project

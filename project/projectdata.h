@@ -51,6 +51,13 @@ using PunktObliczeniowy = std::array<QString, kGridColumns>;
 constexpr int kMinGridRows = 2;
 constexpr int kMaxGridRows = 21;
 
+// The longest text of a grid cell. A cell holds a point number, a soil's
+// short name, a number the calculation formatted (a few hundred characters
+// even for the largest double) or the distance and the groundwater depth as
+// typed, whose fields hold no more than this. Any text of a field would let
+// 280 cells of three-byte characters alone outgrow the largest project file.
+constexpr int kLongestCellText = 1024;
+
 // One alternative per kind, in the order of Kind, so the alternative's index
 // is the kind (and a value of the wrong kind never compares equal).
 using Value = std::variant<QStringList, int, QString, bool, int, std::vector<design::Przeszkoda>, bool,

@@ -7,6 +7,7 @@
 #include "project/projectwriter.h"
 #include "project/windowstate.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QWidget>
@@ -36,8 +37,19 @@ void ProjectFiles::Menu_Zapisz()
     if (!chosen)
         return;
     design_.SciezkaProjektu = *chosen;
-    if (!project::replaceFile(*chosen, project::projectFileBytes(project::readWindow(window_, design_))))
+    switch (project::replaceFile(*chosen, project::projectFileBytes(project::readWindow(window_, design_)))) {
+    case project::Replacement::Done:
+        break;
+    case project::Replacement::Failed:
         dialogs_.message(kWriteError);
+        break;
+    case project::Replacement::FolderClosed:
+        dialogs_.message(kWriteError + QLatin1Char('\n') +
+                         QStringLiteral("W folderze „%1” nie można utworzyć nowego pliku. "
+                                        "Zapisz projekt w innym folderze.")
+                             .arg(QDir::toNativeSeparators(QFileInfo(*chosen).absolutePath())));
+        break;
+    }
 }
 
 void ProjectFiles::Menu_Otworz()
@@ -50,19 +62,23 @@ void ProjectFiles::Menu_Otworz()
 
     // A folder, a pipe or a device is no project file; a pipe is never opened,
     // since reading it would wait for whatever writes to it.
+    const QFileInfo info(*chosen);
     QFile file(*chosen);
-    if (!QFileInfo(*chosen).isFile() || !file.open(QIODevice::ReadOnly)) {
+    if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
         dialogs_.message(kOpenError);
         return;
     }
-    const QByteArray bytes = file.read(kLargestProject + 1);
+    // Of a file beyond the limit only the start of its first line is read,
+    // which tells another program's file from a project too large and is no
+    // whole project; a file that grew since its size was taken is read one
+    // byte past the limit and so refused.
+    const bool tooLarge = info.size() > kLargestProject;
+    const QByteArray bytes = file.read(tooLarge ? project::kHeader.size() + 1 : kLargestProject + 1);
     if (file.error() != QFileDevice::NoError) {
         dialogs_.message(kOpenError);
         return;
     }
     project::ParseResult result = project::parseProjectFile(bytes);
-    // A file beyond the limit was read only in part; whatever its start holds,
-    // the file as a whole is no project.
     if (bytes.size() > kLargestProject && std::holds_alternative<project::ProjectData>(result))
         result = project::Refusal::Damaged;
     if (const auto* refusal = std::get_if<project::Refusal>(&result)) {

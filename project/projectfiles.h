@@ -24,10 +24,14 @@ class ProjectFiles : public QObject {
     Q_OBJECT
 
 public:
-    // The largest file that is read as a project. Every line holds one value
-    // or one text of at most kLongestFieldText characters, so a file the
-    // program writes stays far below it unless it lists tens of thousands of
-    // obstacles; a larger file is refused before it is parsed.
+    // The largest file that is read as a project; a larger one is refused
+    // from its size, before it is read. Every item of the fullest window
+    // stays within a bound: a field's or a memo's text within
+    // kLongestFieldText characters (at most three bytes each), a grid cell
+    // within kLongestCellText, the obstacle list within
+    // design::NajwiecejPrzeszkod elements. The file of the fullest window is
+    // therefore under six megabytes, whatever line ends the file it came from
+    // had, and every file the program writes opens again.
     static constexpr qint64 kLargestProject = 16 * 1024 * 1024;
 
     ProjectFiles(QWidget& window, design::Design& design, platform::Dialogs& dialogs);

@@ -1,12 +1,12 @@
 #include "project/projectparser.h"
 
+#include "design/przeszkody.h"
 #include "platform/widgets/textlimit.h"
 #include "project/valueforms.h"
 
 #include <QStringDecoder>
 
 #include <algorithm>
-#include <limits>
 #include <optional>
 #include <utility>
 
@@ -39,6 +39,15 @@ public:
         QString line(start, end - start);
         next_ = end - text_.cbegin();
         next_ += (*end == u'\r' && end + 1 != text_.cend() && end[1] == u'\n') ? 2 : 1;
+        return line;
+    }
+
+    // A grid cell takes no longer text than the fields it is filled from.
+    QString cell()
+    {
+        QString line = text();
+        if (line.size() > kLongestCellText)
+            throw DamagedFile{};
         return line;
     }
 
@@ -112,7 +121,7 @@ Value readValue(LineReader& reader, Kind kind)
     case Kind::Obstacles: {
         // The highest index; -1, an empty list, is what a list never filled writes.
         std::vector<design::Przeszkoda> obstacles;
-        for (int h = count(reader, -1, std::numeric_limits<int>::max()); h >= 0; --h) {
+        for (int h = count(reader, -1, design::NajwiecejPrzeszkod - 1); h >= 0; --h) {
             design::Przeszkoda& obstacle = obstacles.emplace_back();
             for (double& number : obstacle)
                 number = reader.real();
@@ -125,7 +134,7 @@ Value readValue(LineReader& reader, Kind kind)
         std::vector<PunktObliczeniowy> points(count(reader, kMinGridRows, kMaxGridRows) - 1);
         for (PunktObliczeniowy& point : points)
             for (QString& cell : point)
-                cell = reader.text();
+                cell = reader.cell();
         return makeValue<Kind::Grid>(points);
     }
     }
@@ -172,9 +181,9 @@ ParseResult parseProjectFile(const QByteArray& bytes)
         return Refusal::Damaged;
 
     LineReader reader(text);
-    reader.text(); // the header
     ProjectData data;
     try {
+        reader.text(); // the header, which a file cut short may hold without its end
         for (const Item& item : kItems)
             data.values.push_back(readValue(reader, item.kind));
     } catch (const DamagedFile&) {

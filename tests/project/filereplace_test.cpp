@@ -1,6 +1,6 @@
-// Writing a project file whole or not at all: in place where no file can be
-// made beside it, with a write that fails part way; never into a folder, a
-// pipe or a device.
+// Writing a project file whole or not at all: a folder in which no new file
+// can be made is told from the other failures, and nothing is ever written
+// into a folder, a pipe or a device.
 
 #include "projecttestsupport.h"
 
@@ -9,50 +9,47 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-#include <sys/stat.h>
-
 namespace {
 
 using namespace projecttest;
+using project::Replacement;
 
-QByteArray numbered(int size, char first)
+TEST(ReplaceFile, AClosedFolderIsToldFromTheOtherFailures)
 {
-    QByteArray bytes(size, '\0');
-    for (int i = 0; i < size; ++i)
-        bytes[i] = static_cast<char>(first + i % 23);
-    return bytes;
-}
+    QTemporaryDir dir;
+    const QString closedFolder = dir.filePath(QStringLiteral("zamkniety"));
+    ASSERT_TRUE(QDir().mkpath(closedFolder));
+    const QString inClosed = closedFolder + QStringLiteral("/projekt.trk");
+    const QString readOnly = dir.filePath(QStringLiteral("tylko_do_odczytu.trk"));
+    const QByteArray earlier = "WIRTAN wersja 3.0\r\n0\r\n";
+    writeBytes(inClosed, earlier);
+    writeBytes(readOnly, earlier);
+    ASSERT_EQ(chmod(readOnly.toLocal8Bit().constData(), 0444), 0);
+    const ClosedFolder closed(closedFolder);
+    if (!closed.closed())
+        GTEST_SKIP() << "this file system lets every folder take new files";
 
-TEST(RewriteInPlace, AFailedWriteGivesTheFileBackItsEarlierBytes)
-{
     const struct {
         const char* name;
-        int earlier;
-        int later;
-        rlim_t limit; // the most bytes a file may hold during the write
-        bool written;
+        QString path;
+        Replacement expected;
+        bool skippedByRoot; // permissions do not stop root
     } cases[] = {
-        {"longer", 3000, 5000, RLIM_INFINITY, true},
-        {"shorter", 5000, 3000, RLIM_INFINITY, true},
-        {"disk full past the earlier end", 3000, 5000, 4000, false},
-        {"disk full before the earlier end", 3000, 5000, 2000, false},
-        {"shorter within the limit", 5000, 3000, 4000, true},
+        {"a project in a closed folder", inClosed, Replacement::FolderClosed, false},
+        {"a new name in a closed folder", closedFolder + QStringLiteral("/nowy.trk"),
+         Replacement::FolderClosed, false},
+        {"a folder that is not there", dir.filePath(QStringLiteral("brak/projekt.trk")), Replacement::Failed,
+         false},
+        {"a read-only project", readOnly, Replacement::Failed, true},
     };
-    QTemporaryDir dir;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const QString path = dir.filePath(QStringLiteral("projekt.trk"));
-        const QByteArray earlier = numbered(c.earlier, 'a');
-        const QByteArray later = numbered(c.later, 'A');
-        writeBytes(path, earlier);
-        bool written = false;
-        {
-            FileSizeLimit limit(c.limit);
-            written = project::rewriteInPlace(path, later);
-        }
-        EXPECT_EQ(written, c.written);
-        EXPECT_TRUE(readBytes(path) == (c.written ? later : earlier));
+        if (c.skippedByRoot && geteuid() == 0)
+            continue;
+        EXPECT_EQ(project::replaceFile(c.path, "WIRTAN wersja 3.0\r\n1\r\n"), c.expected);
     }
+    EXPECT_TRUE(readBytes(inClosed) == earlier);
+    EXPECT_EQ(QDir(closedFolder).entryList(QDir::Files), QStringList{QStringLiteral("projekt.trk")});
 }
 
 TEST(ReplaceFile, NeverWritesIntoAFolderAPipeOrADevice)
@@ -64,7 +61,7 @@ TEST(ReplaceFile, NeverWritesIntoAFolderAPipeOrADevice)
     ASSERT_EQ(mkfifo(pipe.toLocal8Bit().constData(), 0600), 0);
     for (const QString& path : {folder, pipe, QStringLiteral("/dev/null")}) {
         SCOPED_TRACE(path.toStdString());
-        EXPECT_FALSE(project::replaceFile(path, "WIRTAN wersja 3.0\r\n"));
+        EXPECT_EQ(project::replaceFile(path, "WIRTAN wersja 3.0\r\n"), Replacement::Failed);
     }
     EXPECT_TRUE(QFileInfo(folder).isDir());
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),

@@ -3,7 +3,6 @@
 
 #include "projecttestsupport.h"
 
-#include "platform/widgets/textlimit.h"
 #include "project/projectparser.h"
 #include "project/projectwriter.h"
 
@@ -39,20 +38,6 @@ QStringList linesFrom(const ProjectData& data, const char* name, qsizetype count
 QStringList zeros(int count)
 {
     return QStringList(count, QStringLiteral(" 0.0000000000000000E+000"));
-}
-
-Refusal refusalOf(const QByteArray& bytes)
-{
-    const project::ParseResult result = project::parseProjectFile(bytes);
-    EXPECT_TRUE(std::holds_alternative<Refusal>(result));
-    return std::holds_alternative<Refusal>(result) ? std::get<Refusal>(result) : Refusal{};
-}
-
-ProjectData parsed(const QByteArray& bytes)
-{
-    const project::ParseResult result = project::parseProjectFile(bytes);
-    EXPECT_TRUE(std::holds_alternative<ProjectData>(result));
-    return std::holds_alternative<ProjectData>(result) ? std::get<ProjectData>(result) : ProjectData{};
 }
 
 // The file's bytes with one line replaced (counted from 0, the header).
@@ -191,48 +176,20 @@ TEST(ProjectParser, AFileCutInsideItsLastLineIsRefused)
     }
 }
 
-TEST(ProjectParser, NoTextLongerThanAFieldHolds)
+// Whatever byte a file is cut at, it is refused and never raises: only the
+// cut past the CR that ends its last line leaves it whole.
+TEST(ProjectParser, AFileCutAtAnyByteIsRefused)
 {
-    const qsizetype longest = platform::kLongestFieldText;
-    const QString full(longest, QChar(u'ż'));
-    enum class Where { Title, Text, Cell };
-    const struct {
-        Where where;
-        QStringList lines;
-        bool accepted;
-    } cases[] = {
-        {Where::Title, {full}, true},
-        {Where::Title, {full.left(longest - 2), QStringLiteral("a")}, true},
-        {Where::Title, QStringList(longest + 1, QString()), true},
-        {Where::Title, {full + QLatin1Char('a')}, false},
-        {Where::Title, {full.left(longest - 1), QStringLiteral("a")}, false},
-        {Where::Title, QStringList(longest + 2, QString()), false},
-        {Where::Title, QStringList(1000000, QStringLiteral("abc")), false},
-        {Where::Text, {full}, true},
-        {Where::Text, {full + QLatin1Char('a')}, false},
-        {Where::Cell, {full}, true},
-        {Where::Cell, {full + QLatin1Char('a')}, false},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << static_cast<int>(c.where) << ": " << c.lines.size()
-                                        << " lines, the first of " << c.lines.front().size());
-        ProjectData data = plainProject();
-        switch (c.where) {
-        case Where::Title:
-            at<Kind::Memo>(data, "RE_Tytul") = c.lines;
-            break;
-        case Where::Text:
-            at<Kind::Text>(data, "LE_Traj_L") = c.lines.front();
-            break;
-        case Where::Cell:
-            at<Kind::Grid>(data, "Tab_S")[0][12] = c.lines.front();
-            break;
-        }
-        const QByteArray bytes = project::projectFileBytes(data);
-        if (c.accepted)
-            EXPECT_EQ(parsed(bytes), data);
-        else
-            EXPECT_EQ(refusalOf(bytes), Refusal::Damaged);
+    ProjectData data = plainProject();
+    at<Kind::Memo>(data, "RE_Tytul") = {QStringLiteral("Przewiert pod Wisłą"), QString()};
+    at<Kind::Grid>(data, "Tab_S")[0][13] = QStringLiteral("20,13");
+    const QByteArray whole = project::projectFileBytes(data);
+    for (qsizetype cut = 0; cut < whole.size() - 1; ++cut) {
+        SCOPED_TRACE(cut);
+        project::ParseResult result;
+        ASSERT_NO_THROW(result = project::parseProjectFile(whole.first(cut)));
+        const Refusal expected = cut < project::kHeader.size() ? Refusal::WrongHeader : Refusal::Damaged;
+        EXPECT_TRUE(result == project::ParseResult(expected));
     }
 }
 

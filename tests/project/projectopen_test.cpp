@@ -41,6 +41,7 @@ TEST_F(ProjectFilesTest, ARefusedFileChangesNothingButThePath)
         {"wersja.trk", QByteArray(whole).replace("3.0", "2.5"), kWrongVersion},
         {"bom.trk", "\xEF\xBB\xBF" + whole, kWrongVersion},
         {"urwany.trk", whole.first(whole.size() / 2), kOpenError},
+        {"sam_naglowek.trk", project::kHeader.toUtf8(), kOpenError},
         {"bez_siatki.trk", whole.first(whole.lastIndexOf("\r\n2\r\n") + 2), kOpenError},
         {"za_duza_siatka.trk", project::projectFileBytes(damagedGrid), kOpenError},
         {"przecinek.trk", QByteArray(whole).replace(" 0.0000000000000000E+000", " 0,0000000000000000E+000"),

@@ -12,11 +12,8 @@
 #include <QDir>
 #include <QFile>
 
-#include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <climits>
+#include <optional>
 
 namespace {
 
@@ -189,75 +186,68 @@ TEST_F(ProjectFilesTest, AFailedSaveKeepsTheEarlierFile)
     EXPECT_EQ(std::get<ProjectData>(project::parseProjectFile(readBytes(path))), state());
 }
 
-// A folder in which no new file can be made while the files already in it
-// stay writable: read-only for a user, immutable for root, whom permissions
-// do not stop.
-class ClosedFolder {
-public:
-    explicit ClosedFolder(const QString& path) : path_(path.toLocal8Bit())
-    {
-        if (geteuid() != 0) {
-            chmod(path_.constData(), 0555);
-            return;
-        }
-        const int fd = open(path_.constData(), O_RDONLY | O_DIRECTORY);
-        int flags = 0;
-        if (fd >= 0 && ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
-            flags |= FS_IMMUTABLE_FL;
-            ioctl(fd, FS_IOC_SETFLAGS, &flags);
-        }
-        if (fd >= 0)
-            close(fd);
-    }
-    ~ClosedFolder()
-    {
-        chmod(path_.constData(), 0755);
-        const int fd = open(path_.constData(), O_RDONLY | O_DIRECTORY);
-        int flags = 0;
-        if (fd >= 0 && ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 && (flags & FS_IMMUTABLE_FL) != 0) {
-            flags &= ~FS_IMMUTABLE_FL;
-            ioctl(fd, FS_IOC_SETFLAGS, &flags);
-        }
-        if (fd >= 0)
-            close(fd);
-    }
-    ClosedFolder(const ClosedFolder&) = delete;
-    ClosedFolder& operator=(const ClosedFolder&) = delete;
-
-    bool closed() const
-    {
-        QFile probe(QString::fromLocal8Bit(path_) + QStringLiteral("/proba"));
-        return !probe.open(QIODevice::WriteOnly);
-    }
-
-private:
-    QByteArray path_;
-};
-
-TEST_F(ProjectFilesTest, AProjectInAClosedFolderIsRewrittenWholeOrKeptWhole)
+TEST_F(ProjectFilesTest, ASaveIntoAClosedFolderIsRefusedBeforeAnythingIsWritten)
 {
     const QString folder = dir.filePath(QStringLiteral("zamkniety"));
     ASSERT_TRUE(QDir().mkpath(folder));
     const QString path = folder + QStringLiteral("/projekt.trk");
     save(path);
+    const QByteArray earlier = readBytes(path);
     const ClosedFolder closed(folder);
     if (!closed.closed())
         GTEST_SKIP() << "this file system lets every folder take new files";
 
+    const QString refusal = kWriteError + QStringLiteral("\nW folderze „%1” nie można utworzyć nowego pliku. "
+                                                         "Zapisz projekt w innym folderze.")
+                                              .arg(folder);
+    control<platform::Memo>("RE_Tytul")->setLines({QStringLiteral("Przewiert pod Wisłą")});
+    for (const QString& target : {path, folder + QStringLiteral("/nowy.trk")}) {
+        SCOPED_TRACE(target.toStdString());
+        dialogs.clear();
+        save(target);
+        EXPECT_EQ(dialogs.messages(), QStringList{refusal});
+        EXPECT_EQ(window->design().SciezkaProjektu, target);
+    }
+    EXPECT_TRUE(readBytes(path) == earlier);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("projekt.trk")});
+}
+
+// A project shared through its group: the saved file keeps the group, the
+// owner and the mode. A user gives it a second group of theirs and keeps the
+// owner; root gives it away to another user and another group.
+TEST_F(ProjectFilesTest, ASaveKeepsTheFilesOwnerGroupAndMode)
+{
+    const bool root = geteuid() == 0;
+    std::optional<gid_t> group;
+    if (root) {
+        group = 50;
+    } else {
+        gid_t groups[NGROUPS_MAX];
+        const int count = getgroups(NGROUPS_MAX, groups);
+        for (int i = 0; i < count && !group; ++i) {
+            if (groups[i] != getegid())
+                group = groups[i];
+        }
+    }
+    if (!group)
+        GTEST_SKIP() << "the user belongs to no second group";
+    const uid_t owner = root ? 65534 : geteuid();
+
+    const QString path = dir.filePath(QStringLiteral("wspolny.trk"));
+    save(path);
+    const QByteArray local = path.toLocal8Bit();
+    ASSERT_EQ(chown(local.constData(), owner, *group), 0);
+    ASSERT_EQ(chmod(local.constData(), 0640), 0);
+
     control<platform::Memo>("RE_Tytul")->setLines({QStringLiteral("Przewiert pod Wisłą")});
     save(path);
     EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join(u'|').toStdString();
+    struct stat saved {};
+    ASSERT_EQ(stat(local.constData(), &saved), 0);
+    EXPECT_EQ(saved.st_gid, *group);
+    EXPECT_EQ(saved.st_uid, owner);
+    EXPECT_EQ(saved.st_mode & 07777, 0640u);
     EXPECT_EQ(std::get<ProjectData>(project::parseProjectFile(readBytes(path))), state());
-    const QByteArray earlier = readBytes(path);
-
-    control<platform::Memo>("RE_Tytul")->setLines(QStringList(1000, QStringLiteral("Przewiert pod Wisłą")));
-    {
-        FileSizeLimit full(earlier.size() + 1000);
-        save(path);
-    }
-    EXPECT_EQ(dialogs.messages(), QStringList{kWriteError});
-    EXPECT_TRUE(readBytes(path) == earlier);
-    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("projekt.trk")});
 }
 
 } // namespace

@@ -2,7 +2,9 @@
 // Shared helpers of the project-file tests: items found by name, a complete
 // project of every kind of value, files read and written whole.
 
+#include "platform/processsetup.h"
 #include "project/projectdata.h"
+#include "project/projectparser.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -11,10 +13,14 @@
 
 #include "support/qtprinters.h"
 
-#include <csignal>
 #include <cstring>
+#include <fcntl.h>
+#include <linux/fs.h>
 #include <stdexcept>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace projecttest {
 
@@ -75,6 +81,24 @@ inline project::ProjectData plainProject()
     return data;
 }
 
+// The refusal of a file the parser must refuse.
+inline project::Refusal refusalOf(const QByteArray& bytes)
+{
+    const project::ParseResult result = project::parseProjectFile(bytes);
+    EXPECT_TRUE(std::holds_alternative<project::Refusal>(result));
+    return std::holds_alternative<project::Refusal>(result) ? std::get<project::Refusal>(result)
+                                                            : project::Refusal{};
+}
+
+// The project of a file the parser must accept.
+inline project::ProjectData parsed(const QByteArray& bytes)
+{
+    const project::ParseResult result = project::parseProjectFile(bytes);
+    EXPECT_TRUE(std::holds_alternative<project::ProjectData>(result));
+    return std::holds_alternative<project::ProjectData>(result) ? std::get<project::ProjectData>(result)
+                                                                : project::ProjectData{};
+}
+
 inline QByteArray readBytes(const QString& path)
 {
     QFile file(path);
@@ -95,28 +119,69 @@ inline QString fixture(const char* name)
 }
 
 // Lets no file of this process grow past the limit while it lives: a write
-// beyond it fails as on a full disk.
+// beyond it fails as on a full disk. The process is set up as the program
+// sets itself up, which keeps such a write from ending it.
 class FileSizeLimit {
 public:
     explicit FileSizeLimit(rlim_t bytes)
     {
+        platform::setUpProcess();
         getrlimit(RLIMIT_FSIZE, &previous_);
-        previousSignal_ = std::signal(SIGXFSZ, SIG_IGN);
         rlimit limit = previous_;
         limit.rlim_cur = bytes;
         setrlimit(RLIMIT_FSIZE, &limit);
     }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &previous_);
-        std::signal(SIGXFSZ, previousSignal_);
-    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &previous_); }
     FileSizeLimit(const FileSizeLimit&) = delete;
     FileSizeLimit& operator=(const FileSizeLimit&) = delete;
 
 private:
     rlimit previous_{};
-    void (*previousSignal_)(int) = nullptr;
+};
+
+// A folder in which no new file can be made while the files already in it
+// stay writable: read-only for a user, immutable for root, whom permissions
+// do not stop.
+class ClosedFolder {
+public:
+    explicit ClosedFolder(const QString& path) : path_(path.toLocal8Bit())
+    {
+        if (geteuid() != 0) {
+            chmod(path_.constData(), 0555);
+            return;
+        }
+        const int fd = open(path_.constData(), O_RDONLY | O_DIRECTORY);
+        int flags = 0;
+        if (fd >= 0 && ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
+            flags |= FS_IMMUTABLE_FL;
+            ioctl(fd, FS_IOC_SETFLAGS, &flags);
+        }
+        if (fd >= 0)
+            close(fd);
+    }
+    ~ClosedFolder()
+    {
+        chmod(path_.constData(), 0755);
+        const int fd = open(path_.constData(), O_RDONLY | O_DIRECTORY);
+        int flags = 0;
+        if (fd >= 0 && ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 && (flags & FS_IMMUTABLE_FL) != 0) {
+            flags &= ~FS_IMMUTABLE_FL;
+            ioctl(fd, FS_IOC_SETFLAGS, &flags);
+        }
+        if (fd >= 0)
+            close(fd);
+    }
+    ClosedFolder(const ClosedFolder&) = delete;
+    ClosedFolder& operator=(const ClosedFolder&) = delete;
+
+    bool closed() const
+    {
+        QFile probe(QString::fromLocal8Bit(path_) + QStringLiteral("/proba"));
+        return !probe.open(QIODevice::WriteOnly);
+    }
+
+private:
+    QByteArray path_;
 };
 
 } // namespace projecttest

@@ -1,6 +1,7 @@
 // Handlers bound through the platform run inside the guard: an escaped error
-// becomes one error box and stops only that handler. Click handlers follow the
-// semantics the forms rely on, also when code changes the control.
+// becomes one error box, the box of the handler's own window, and stops only
+// that handler. Click handlers follow the semantics the forms rely on, also
+// when code changes the control.
 
 #include "platform/dialogs.h"
 #include "platform/errors.h"
@@ -34,6 +35,8 @@ Q_SIGNALS:
 
 class Receiver : public QObject {
 public:
+    explicit Receiver(QObject* parent) : QObject(parent) {}
+
     void readNumber()
     {
         steps << QStringLiteral("before");
@@ -49,14 +52,25 @@ public:
     int calls = 0;
 };
 
+const QString kCloseQuestion = QStringLiteral("Zamknąć program?");
+
+// A window whose box shows in these dialogs, and which asks its close
+// question there.
+void giveErrorBox(QWidget& window, ScriptedDialogs& dialogs)
+{
+    platform::setErrorBox(window, dialogs, [&dialogs] {
+        return dialogs.question(kCloseQuestion, QStringLiteral("WIRTAN"), platform::DialogIcon::Warning);
+    });
+}
+
 class GuardedHandlers : public ::testing::Test {
 protected:
-    void SetUp() override { platform::setErrorDialogs(&dialogs); }
-    void TearDown() override { platform::setErrorDialogs(nullptr); }
+    void SetUp() override { giveErrorBox(window, dialogs); }
 
     ScriptedDialogs dialogs;
+    QWidget window; // the handlers' window
     Sender sender;
-    Receiver receiver;
+    Receiver receiver{&window};
 };
 
 TEST_F(GuardedHandlers, AnEscapedErrorShowsOneBoxAndStopsOnlyThatHandler)
@@ -76,32 +90,72 @@ TEST_F(GuardedHandlers, AnEscapedErrorShowsOneBoxAndStopsOnlyThatHandler)
 
 TEST_F(GuardedHandlers, RunGuardedTellsWhetherTheHandlerFinished)
 {
-    EXPECT_TRUE(platform::runGuarded([] {}));
-    EXPECT_FALSE(platform::runGuarded([] { throw std::runtime_error("zły stan"); }));
-    EXPECT_FALSE(platform::runGuarded([] { throw 42; }));
+    EXPECT_TRUE(platform::runGuarded(&receiver, [] {}));
+    EXPECT_FALSE(platform::runGuarded(&receiver, [] { throw std::runtime_error("zły stan"); }));
+    EXPECT_FALSE(platform::runGuarded(&receiver, [] { throw 42; }));
     ASSERT_EQ(dialogs.messages().size(), 2);
     EXPECT_EQ(dialogs.messages()[0], QStringLiteral("zły stan"));
     EXPECT_FALSE(dialogs.messages()[1].isEmpty());
 }
 
-TEST_F(GuardedHandlers, WithoutDialogsTheErrorGoesToStandardError)
+TEST_F(GuardedHandlers, OutsideAnyWindowWithABoxTheErrorGoesToStandardError)
 {
-    platform::setErrorDialogs(nullptr);
+    QObject outsider;
     ::testing::internal::CaptureStderr();
-    EXPECT_FALSE(platform::runGuarded([] { throw platform::Error(QStringLiteral("Błąd zapisu")); }));
-    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "Błąd zapisu\n");
+    EXPECT_FALSE(
+        platform::runGuarded(&outsider, [] { throw platform::Error(QStringLiteral("Błąd zapisu")); }));
+    EXPECT_FALSE(platform::runGuarded([] { throw platform::Error(QStringLiteral("Błąd odczytu")); }));
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "Błąd zapisu\nBłąd odczytu\n");
     EXPECT_TRUE(dialogs.shown.empty());
 }
 
-TEST_F(GuardedHandlers, EndingTheProgramLeavesTheEventLoopWithAnErrorCode)
+TEST_F(GuardedHandlers, AnErrorShowsInTheBoxOfItsOwnWindowWhateverWindowsCameAndWent)
 {
-    dialogs.errorAnswers.push_back(ErrorChoice::EndProgram);
-    QObject context;
-    QTimer::singleShot(0, &context,
-                       [] { platform::runGuarded([] { throw platform::Error(QStringLiteral("x")); }); });
-    // Ends a loop that the guard failed to end, so a fault cannot hang the test.
-    QTimer::singleShot(60000, &context, [] { QCoreApplication::exit(2); });
-    EXPECT_EQ(QCoreApplication::exec(), 1);
+    {
+        ScriptedDialogs laterDialogs;
+        QWidget later;
+        giveErrorBox(later, laterDialogs);
+        Receiver inLater(&later);
+        platform::bind(&sender, &Sender::fired, &inLater, &Receiver::readNumber);
+        Q_EMIT sender.fired();
+        EXPECT_EQ(laterDialogs.messages().size(), 1);
+        EXPECT_TRUE(dialogs.shown.empty()) << "the earlier window's box stays shut";
+    }
+    platform::bind(&sender, &Sender::fired, &receiver, &Receiver::readNumber);
+    Q_EMIT sender.fired();
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].kind, Kind::ErrorBox);
+    EXPECT_EQ(receiver.steps, QStringList{QStringLiteral("before")});
+}
+
+TEST_F(GuardedHandlers, EndingTheProgramAsksTheWindowsCloseQuestionFirst)
+{
+    const struct {
+        bool answer;
+        int exitCode;
+    } cases[] = {
+        {true, 1},  // the program ends with an error code
+        {false, 0}, // the window goes on until the loop is ended as usual
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        dialogs.clear();
+        dialogs.errorAnswers.push_back(ErrorChoice::EndProgram);
+        dialogs.questionAnswers.push_back(c.answer);
+        QObject context;
+        QTimer::singleShot(0, &context, [this, &context] {
+            platform::runGuarded(&receiver, [] { throw platform::Error(QStringLiteral("x")); });
+            // Runs only in a loop that goes on.
+            QTimer::singleShot(0, &context, [] { QCoreApplication::exit(0); });
+        });
+        // Ends a loop that the guard failed to end, so a fault cannot hang the test.
+        QTimer::singleShot(60000, &context, [] { QCoreApplication::exit(2); });
+        EXPECT_EQ(QCoreApplication::exec(), c.exitCode);
+        ASSERT_EQ(dialogs.shown.size(), 2u);
+        EXPECT_EQ(dialogs.shown[0].kind, Kind::ErrorBox);
+        EXPECT_EQ(dialogs.shown[1].kind, Kind::Question);
+        EXPECT_EQ(dialogs.shown[1].text, kCloseQuestion);
+    }
 }
 
 TEST_F(GuardedHandlers, AReferenceArgumentChangedByTheHandlerReachesTheEmitter)
@@ -136,7 +190,13 @@ TEST_F(GuardedHandlers, AHandlerMayTakeFewerArgumentsThanTheSignalGives)
 
 class ClickSemantics : public GuardedHandlers {
 protected:
-    QWidget group; // radio buttons of one parent exclude each other
+    void SetUp() override
+    {
+        GuardedHandlers::SetUp();
+        giveErrorBox(group, dialogs);
+    }
+
+    QWidget group; // a window of its own; radio buttons of one parent exclude each other
     int runs = 0;
     std::function<void()> count = [this] { ++runs; };
 };
