@@ -27,7 +27,8 @@ class Dialogs;
 void setErrorDialogs(Dialogs* dialogs);
 
 // Runs the handler; an escaped exception shows the error box. Returns false
-// when the handler was stopped by an error.
+// when the handler was stopped by an error, which also counts as a refusal of
+// the value an exit in progress found (activecontrol.h).
 bool runGuarded(const std::function<void()>& handler);
 
 namespace detail {
@@ -94,8 +95,8 @@ QMetaObject::Connection bindClick(QAbstractButton* button, QObject* context, std
 void bindShow(QWidget* widget, std::function<void()> handler);
 // Runs the handler after the widget has been resized.
 void bindResize(QWidget* widget, std::function<void()> handler);
-// Runs the handler when the focus leaves the widget for another control of
-// the program, before the move returns (a button's exit, as an edit's).
+// Runs the handler when the widget is left as its window's active control
+// (activecontrol.h): a button's exit, as an edit's.
 void bindExit(QWidget* widget, std::function<void()> handler);
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #include "memo.h"
 
 #include "colors.h"
+#include "platform/activecontrol.h"
 #include "fieldsupport.h"
 #include "textlimit.h"
 
@@ -36,6 +37,12 @@ Memo::Memo(QWidget* parent) : QPlainTextEdit(parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setColor(colors::window);
+    followActiveControls();
+    // Only the user changes the text of the memo that holds the focus.
+    connect(this, &QPlainTextEdit::textChanged, this, [this] {
+        if (hasFocus())
+            noteEdited(*this);
+    });
 }
 
 QString Memo::text() const
@@ -84,10 +91,9 @@ void Memo::setAlignment(Qt::Alignment alignment)
     document()->setDefaultTextOption(option);
 }
 
-void Memo::focusOutEvent(QFocusEvent* event)
+void Memo::customEvent(QEvent* event)
 {
-    QPlainTextEdit::focusOutEvent(event);
-    if (detail::fieldWasLeft(*this, *event))
+    if (event->type() == ExitEvent::type())
         Q_EMIT exited();
 }
 
