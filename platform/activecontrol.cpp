@@ -125,6 +125,12 @@ bool finishEdit(QWidget& window)
     return !refused;
 }
 
+void discardEdit(QWidget& window)
+{
+    if (WindowFocus* focus = WindowFocus::find(window))
+        focus->exitRun = true;
+}
+
 void noteEdited(QWidget& control)
 {
     WindowFocus* focus = WindowFocus::find(*control.window());

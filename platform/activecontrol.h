@@ -43,6 +43,11 @@ void followActiveControls();
 // command does not run.
 bool finishEdit(QWidget& window);
 
+// The window's inputs were replaced as a whole (a project was opened): the
+// exit of the active control will not run until the user changes or enters
+// the control again.
+void discardEdit(QWidget& window);
+
 // The user changed the control's value, so leaving it has an exit to run
 // again.
 void noteEdited(QWidget& control);

@@ -1,8 +1,8 @@
 #include "edit.h"
 
 #include "colors.h"
-#include "platform/activecontrol.h"
 #include "fieldsupport.h"
+#include "platform/activecontrol.h"
 
 #include <QClipboard>
 #include <QDropEvent>

@@ -1,8 +1,8 @@
 #include "memo.h"
 
 #include "colors.h"
-#include "platform/activecontrol.h"
 #include "fieldsupport.h"
+#include "platform/activecontrol.h"
 #include "textlimit.h"
 
 #include <QInputMethodEvent>
