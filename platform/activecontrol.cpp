@@ -38,7 +38,10 @@ public:
     }
 
     QPointer<QWidget> active;
-    bool exitRun = false; // finishEdit() has run the exit since the control was entered or changed
+    // The edit of the active control ended without a leave (finishEdit() ran
+    // its exit, or the inputs were replaced): leaving it runs no exit until
+    // the user changes or enters it again.
+    bool editEnded = false;
     int holds = 0;
 
 private:
@@ -83,10 +86,10 @@ private:
         QWidget* left = focus.current();
         if (!isControl(widget) || focus.holds > 0 || &widget == left)
             return false;
-        const bool exitPending = !focus.exitRun;
+        const bool leaving = left != nullptr && !focus.editEnded;
         focus.active = &widget;
-        focus.exitRun = false;
-        if (left == nullptr || !exitPending)
+        focus.editEnded = false;
+        if (!leaving)
             return false;
         const QPointer<QWidget> arriving(&widget);
         sendExit(*left);
@@ -113,11 +116,11 @@ bool finishEdit(QWidget& window)
 {
     WindowFocus* focus = WindowFocus::find(window);
     QWidget* control = focus != nullptr ? focus->current() : nullptr;
-    if (control == nullptr || focus->exitRun)
+    if (control == nullptr || focus->editEnded)
         return true;
     // Marked first: should the exit move the focus on, the control entered
     // then starts afresh.
-    focus->exitRun = true;
+    focus->editEnded = true;
     bool refused = false;
     bool* outer = std::exchange(refusedExit, &refused);
     sendExit(*control);
@@ -128,14 +131,14 @@ bool finishEdit(QWidget& window)
 void discardEdit(QWidget& window)
 {
     if (WindowFocus* focus = WindowFocus::find(window))
-        focus->exitRun = true;
+        focus->editEnded = true;
 }
 
 void noteEdited(QWidget& control)
 {
     WindowFocus* focus = WindowFocus::find(*control.window());
     if (focus != nullptr && focus->active == &control)
-        focus->exitRun = false;
+        focus->editEnded = false;
 }
 
 void refuseValue(Dialogs& dialogs, const QString& text)

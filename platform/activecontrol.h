@@ -54,9 +54,9 @@ void noteEdited(QWidget& control);
 
 // An exit that does not accept the value it found shows why and puts an
 // allowed value in its place; this shows the message and tells a command
-// waiting for the exit that its inputs were not what the user typed. The guard
-// counts an error that stops a handler the same way.
+// waiting for the exit that its inputs are not what the user typed.
 void refuseValue(Dialogs& dialogs, const QString& text);
+// The same for an exit stopped by an error: the guard calls it.
 void noteRefusal();
 
 // While one lives, focus moves within the window keep its active control:
