@@ -7,7 +7,8 @@
 // window, by the mouse, the keyboard or from code, the active control is
 // left: its exit runs before the new control takes the focus, so before the
 // call that moved the focus returns, and the new control becomes active.
-// Coming back to the active control runs nothing.
+// Coming back to the active control runs nothing. The window itself and its
+// menu bar are no controls: the focus only waits there.
 //
 // A control learns that it was left from an ExitEvent: the fields turn it into
 // their exited() signal and bindExit() into its handler, so every exit runs
