@@ -38,7 +38,8 @@ Memo::Memo(QWidget* parent) : QPlainTextEdit(parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setColor(colors::window);
     followActiveControls();
-    // Only the user changes the text of the memo that holds the focus.
+    // A change while the memo holds the focus is the user's: the program
+    // sets memo texts only with the focus elsewhere.
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
         if (hasFocus())
             noteEdited(*this);
