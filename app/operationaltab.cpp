@@ -8,6 +8,7 @@
 #include "design/podwarstwy.h"
 #include "design/tekstnaliczbe.h"
 #include "design/wyboczenieeksploatacyjne.h"
+#include "platform/activecontrol.h"
 #include "platform/dialogs.h"
 #include "platform/events.h"
 #include "platform/numbers.h"
@@ -154,9 +155,10 @@ void OperationalTab::WprowadzanieHg1()
 
     if (p.Hg1 < p.Hprzykr) {
         if (p.Hg1 < p.Hg1Min) {
-            dialogs_.message(
+            platform::refuseValue(
+                dialogs_,
                 QStringLiteral("Hg1 musi sięgać przynajmniej do sklepienia otworu wiertniczego, min Hg1 = ") +
-                twoDecimals(p.Hg1Min) + QStringLiteral(" m!"));
+                    twoDecimals(p.Hg1Min) + QStringLiteral(" m!"));
             p.Hg1 = p.Hg1Min;
             write(w.LE_Hg1, p.Hg1);
         }
@@ -168,8 +170,9 @@ void OperationalTab::WprowadzanieHg1()
         emptySubLayersFrom(1);
     } else {
         if (p.Hg1 > p.Hprzykr)
-            dialogs_.message(QStringLiteral("Hg1 nie może być większe od H - Dz/2, max Hg1 = ") +
-                             twoDecimals(p.Hprzykr) + QStringLiteral(" m!"));
+            platform::refuseValue(dialogs_,
+                                  QStringLiteral("Hg1 nie może być większe od H - Dz/2, max Hg1 = ") +
+                                      twoDecimals(p.Hprzykr) + QStringLiteral(" m!"));
         p.Hg1 = p.Hprzykr;
         write(w.LE_Hg1, p.Hg1);
         p.Hg2 = 0;
@@ -189,7 +192,7 @@ void OperationalTab::WprowadzanieHg21()
     // An entry of 0 means all of layer 2.
     if (const auto ocena = design::OcenPodwarstwe(p.Hg21, p.Hg2); ocena.BierzeReszte) {
         if (ocena.ZaGruba)
-            dialogs_.message(QStringLiteral("Hg2.1 nie może być większe od Hg2!"));
+            platform::refuseValue(dialogs_, QStringLiteral("Hg2.1 nie może być większe od Hg2!"));
         p.Hg21 = p.Hg2;
         write(w.LE_Hg2_1, p.Hg21);
         emptySubLayersFrom(1);
@@ -214,8 +217,9 @@ void OperationalTab::WprowadzanieHg22()
     const double rest = p.Hg2 - p.Hg21;
     if (const auto ocena = design::OcenPodwarstwe(p.Hg22, rest); ocena.BierzeReszte) {
         if (ocena.ZaGruba)
-            dialogs_.message(QStringLiteral("Hg2.2 nie może być większe od Hg2 - Hg2.1, max Hg2.2 = ") +
-                             twoDecimals(rest) + QStringLiteral(" m!"));
+            platform::refuseValue(dialogs_,
+                                  QStringLiteral("Hg2.2 nie może być większe od Hg2 - Hg2.1, max Hg2.2 = ") +
+                                      twoDecimals(rest) + QStringLiteral(" m!"));
         p.Hg22 = rest;
         write(w.LE_Hg2_2, p.Hg22);
         emptySubLayersFrom(2);

@@ -5,6 +5,7 @@
 #include "app/operationaldrawing.h"
 #include "design/design.h"
 #include "design/parametry.h"
+#include "platform/activecontrol.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/events.h"
@@ -65,8 +66,8 @@ void ParametersTab::obliczTarcieCH()
     inst.Do = liczba(f.LE_SredOtworuWiert) / 1000;
     inst.Dz = d / 1000;
     if (inst.Do < inst.Dz) {
-        dialogs_.message(
-            QStringLiteral("Średnica otworu wiertniczego nie może być mniejsza od średnicy rury!"));
+        platform::refuseValue(
+            dialogs_, QStringLiteral("Średnica otworu wiertniczego nie może być mniejsza od średnicy rury!"));
         f.LE_SredOtworuWiert->setText(formatNumber(inst.Dz * 1.5 * 1000, QStringLiteral("0")));
         inst.Do = inst.Dz * 1.5;
     }

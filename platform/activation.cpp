@@ -1,5 +1,6 @@
 #include "platform/activation.h"
 
+#include "platform/activecontrol.h"
 #include "platform/events.h"
 
 #include <QApplication>
@@ -26,8 +27,12 @@ bool ActivationWatcher::eventFilter(QObject* watched, QEvent* event)
         return false;
     const bool returning = window == form_ && focusedForm_ != form_;
     focusedForm_ = window;
-    if (returning)
+    if (returning) {
+        // What the handler does with the focus is the program's doing: the
+        // control the user was in stays the window's active control.
+        const ActiveControlHold hold(*form_);
         runGuarded(form_, handler_);
+    }
     return false;
 }
 

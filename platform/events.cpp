@@ -1,8 +1,8 @@
 #include "platform/events.h"
 
+#include "platform/activecontrol.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
-#include "platform/widgets/fieldsupport.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -86,19 +86,12 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == parent() && event->type() == type_ && counts(*static_cast<QWidget*>(watched), *event))
+        if (watched == parent() && event->type() == type_)
             runGuarded(watched, handler_);
         return false;
     }
 
 private:
-    // Only a move to another control of the program is an exit.
-    static bool counts(const QWidget& widget, QEvent& event)
-    {
-        return event.type() != QEvent::FocusOut ||
-               detail::fieldWasLeft(widget, static_cast<QFocusEvent&>(event));
-    }
-
     QEvent::Type type_;
     std::function<void()> handler_;
 };
@@ -129,6 +122,7 @@ bool runGuarded(const QObject* context, const std::function<void()>& handler)
     } catch (...) {
         text = QStringLiteral("Nieznany błąd programu");
     }
+    noteRefusal();
     // The box runs an event loop of its own; it is shown once the exception is
     // finished with, so no exception is in flight while other handlers run.
     showError(context, text);
@@ -168,7 +162,8 @@ void bindResize(QWidget* widget, std::function<void()> handler)
 
 void bindExit(QWidget* widget, std::function<void()> handler)
 {
-    new EventHook(widget, QEvent::FocusOut, std::move(handler));
+    followActiveControls();
+    new EventHook(widget, ExitEvent::type(), std::move(handler));
 }
 
 } // namespace platform

@@ -37,7 +37,8 @@ void setErrorBox(QWidget& window, Dialogs& dialogs, std::function<bool()> closeQ
 // Runs the handler; an escaped exception shows the error box of the window
 // that context lies in (or, outside any window with a box, of the window the
 // user works in), else writes the error to standard error. Returns false when
-// the handler was stopped by an error.
+// the handler was stopped by an error, which also counts as a refusal of the
+// value an exit in progress found (activecontrol.h).
 bool runGuarded(const QObject* context, const std::function<void()>& handler);
 // The same for a handler that belongs to no object.
 bool runGuarded(const std::function<void()>& handler);
@@ -106,8 +107,8 @@ QMetaObject::Connection bindClick(QAbstractButton* button, QObject* context, std
 void bindShow(QWidget* widget, std::function<void()> handler);
 // Runs the handler after the widget has been resized.
 void bindResize(QWidget* widget, std::function<void()> handler);
-// Runs the handler when the focus leaves the widget for another control of
-// the program, before the move returns (a button's exit, as an edit's).
+// Runs the handler when the widget is left as its window's active control
+// (activecontrol.h): a button's exit, as an edit's.
 void bindExit(QWidget* widget, std::function<void()> handler);
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #include "project/projectfiles.h"
 
 #include "design/design.h"
+#include "platform/activecontrol.h"
 #include "platform/dialogs.h"
 #include "project/filereplace.h"
 #include "project/projectparser.h"
@@ -32,6 +33,11 @@ ProjectFiles::ProjectFiles(QWidget& window, design::Design& design, platform::Di
 
 void ProjectFiles::Menu_Zapisz()
 {
+    // The field being edited is finished first, as leaving it would, so that
+    // the file holds what its exit makes of the text; a value the exit
+    // refuses stops the save, so that the user sees what was kept.
+    if (!platform::finishEdit(window_))
+        return;
     const std::optional<QString> chosen = dialogs_.saveFile(
         {QStringLiteral("Zapisz projekt jako ..."), kFilter, kExtension, design_.SciezkaProjektu, {}, true});
     if (!chosen)

@@ -2,6 +2,7 @@
 
 #include "design/przeszkody.h"
 #include "design/tekstnaliczbe.h"
+#include "platform/activecontrol.h"
 #include "platform/findcontrol.h"
 #include "platform/numbers.h"
 #include "platform/widgets/combobox.h"
@@ -139,11 +140,14 @@ ProjectData readWindow(const QWidget& window, const design::Design& design)
 
 void applyToWindow(const ProjectData& data, QWidget& window, design::Design& design)
 {
-    // Qt moves the focus off a field that is disabled or hidden, and a field
-    // that loses the focus runs its exit handler. Opening a project leaves no
-    // field, so the focus waits on the window itself, as it does on the menu.
+    // Qt moves the focus off a field that is disabled or hidden, into another
+    // control, which would then be left with its exit. Opening a project
+    // enters no control, so the focus waits on the window itself, as it does
+    // on the menu; and the edit in progress ends without its exit, which would
+    // otherwise run later on the values of the file.
     if (window.focusWidget() != nullptr)
         window.setFocus(Qt::MenuBarFocusReason);
+    platform::discardEdit(window);
 
     for (std::size_t i = 0; i < kItems.size(); ++i)
         applyValue(window, design, kItems[i], data.values[i]);

@@ -2,6 +2,7 @@
 
 #include "design/design.h"
 #include "design/trajektoria.h"
+#include "platform/activecontrol.h"
 #include "platform/dialogs.h"
 #include "platform/report/pdfexport.h"
 #include "platform/report/preview.h"
@@ -28,6 +29,10 @@ ReportBuilder::~ReportBuilder() = default;
 
 void ReportBuilder::Menu_GenerujRaport()
 {
+    // The field being edited is finished first, as leaving it would; a value
+    // its exit refuses stops the report, so that the user sees what was kept.
+    if (!platform::finishEdit(window_))
+        return;
     if (ZbudujRaport())
         platform::report::showPreview(*report_, dialogs_, ustawieniaPdf(), &window_);
 }

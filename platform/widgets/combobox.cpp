@@ -1,6 +1,7 @@
 #include "combobox.h"
 
 #include "fieldsupport.h"
+#include "platform/activecontrol.h"
 
 namespace platform {
 
@@ -8,6 +9,8 @@ ComboBox::ComboBox(QWidget* parent) : QComboBox(parent)
 {
     setEditable(false);
     connect(this, &QComboBox::activated, this, &ComboBox::changed);
+    followActiveControls();
+    connect(this, &QComboBox::activated, this, [this] { noteEdited(*this); });
 }
 
 void ComboBox::setItemIndex(int index)
@@ -17,10 +20,9 @@ void ComboBox::setItemIndex(int index)
     QComboBox::setCurrentIndex(index);
 }
 
-void ComboBox::focusOutEvent(QFocusEvent* event)
+void ComboBox::customEvent(QEvent* event)
 {
-    QComboBox::focusOutEvent(event);
-    if (detail::fieldWasLeft(*this, *event))
+    if (event->type() == ExitEvent::type())
         Q_EMIT exited();
 }
 

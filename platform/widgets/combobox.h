@@ -24,10 +24,11 @@ public:
 
 Q_SIGNALS:
     void changed();
+    // The list was left as its window's active control (activecontrol.h).
     void exited();
 
 protected:
-    void focusOutEvent(QFocusEvent* event) override;
+    void customEvent(QEvent* event) override;
     bool focusNextPrevChild(bool next) override;
 };
 

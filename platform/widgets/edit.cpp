@@ -2,6 +2,7 @@
 
 #include "colors.h"
 #include "fieldsupport.h"
+#include "platform/activecontrol.h"
 
 #include <QClipboard>
 #include <QDropEvent>
@@ -82,6 +83,8 @@ QKeyEvent keyPressFor(QChar character)
 Edit::Edit(QWidget* parent) : QLineEdit(parent)
 {
     setColor(colors::window);
+    followActiveControls();
+    connect(this, &QLineEdit::textEdited, this, [this] { noteEdited(*this); });
 }
 
 QColor Edit::color() const
@@ -142,10 +145,9 @@ void Edit::inputMethodEvent(QInputMethodEvent* event)
     QLineEdit::inputMethodEvent(&replacement);
 }
 
-void Edit::focusOutEvent(QFocusEvent* event)
+void Edit::customEvent(QEvent* event)
 {
-    QLineEdit::focusOutEvent(event);
-    if (detail::fieldWasLeft(*this, *event))
+    if (event->type() == ExitEvent::type())
         Q_EMIT exited();
 }
 

@@ -2,7 +2,7 @@
 // A one-line edit with the hooks the number fields rely on: every typed
 // character is offered to keyPress() before the edit takes it (the receiver
 // may drop it by setting it to QChar() or replace it), and exited() is emitted
-// synchronously when the focus moves to another control of the program.
+// when the field is left as its window's active control (activecontrol.h).
 // Text that arrives without the keyboard (a paste from the context menu, a
 // middle-click, a drop) goes through the same hook, character by character.
 
@@ -38,14 +38,15 @@ public Q_SLOTS:
 Q_SIGNALS:
     // Backspace arrives as 8, Enter as 13, Ctrl+C/X/V/Z as 3/24/22/26.
     void keyPress(QChar& key);
-    // The focus went to another control of the program (not to a menu or
-    // another application).
+    // The field was left: the focus arrived at another control of its window
+    // (not at a menu, another window or another application), or a command
+    // finished the edit in progress.
     void exited();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
+    void customEvent(QEvent* event) override;
     bool focusNextPrevChild(bool next) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void dropEvent(QDropEvent* event) override;

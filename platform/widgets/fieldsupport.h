@@ -1,35 +1,13 @@
 #pragma once
-// What the field widgets share: which focus moves count as leaving a field,
-// and how a field's colour lands in its palette.
+// What the field widgets share: where the focus of a field disabled under it
+// goes, and how a field's colour lands in its palette.
 
 #include <QColor>
-#include <QFocusEvent>
 #include <QGroupBox>
 #include <QPalette>
 #include <QWidget>
 
 namespace platform::detail {
-
-// The field was left: the focus went to another control of this program,
-// moved by the user (mouse, Tab, a shortcut) or from code. Losing it because
-// the window lost activation, or to a popup menu, a drop-down list or the menu
-// bar, is no leaving; nor is losing it because the program disabled the field
-// while it held the focus, which the user never did.
-inline bool fieldWasLeft(const QWidget& field, const QFocusEvent& event)
-{
-    if (!field.isEnabled())
-        return false;
-    switch (event.reason()) {
-    case Qt::MouseFocusReason:
-    case Qt::TabFocusReason:
-    case Qt::BacktabFocusReason:
-    case Qt::ShortcutFocusReason:
-    case Qt::OtherFocusReason:
-        return true;
-    default:
-        return false;
-    }
-}
 
 // Qt gives the focus of a field disabled while it holds it to the next control
 // of the tab chain, selecting the text of a field there, so that the next key

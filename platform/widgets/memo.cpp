@@ -2,6 +2,7 @@
 
 #include "colors.h"
 #include "fieldsupport.h"
+#include "platform/activecontrol.h"
 #include "textlimit.h"
 
 #include <QInputMethodEvent>
@@ -36,6 +37,13 @@ Memo::Memo(QWidget* parent) : QPlainTextEdit(parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setColor(colors::window);
+    followActiveControls();
+    // A change while the memo holds the focus is the user's: the program
+    // sets memo texts only with the focus elsewhere.
+    connect(this, &QPlainTextEdit::textChanged, this, [this] {
+        if (hasFocus())
+            noteEdited(*this);
+    });
 }
 
 QString Memo::text() const
@@ -84,10 +92,9 @@ void Memo::setAlignment(Qt::Alignment alignment)
     document()->setDefaultTextOption(option);
 }
 
-void Memo::focusOutEvent(QFocusEvent* event)
+void Memo::customEvent(QEvent* event)
 {
-    QPlainTextEdit::focusOutEvent(event);
-    if (detail::fieldWasLeft(*this, *event))
+    if (event->type() == ExitEvent::type())
         Q_EMIT exited();
 }
 

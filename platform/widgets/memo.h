@@ -28,10 +28,11 @@ public:
     void setAlignment(Qt::Alignment alignment);
 
 Q_SIGNALS:
+    // The memo was left as its window's active control (activecontrol.h).
     void exited();
 
 protected:
-    void focusOutEvent(QFocusEvent* event) override;
+    void customEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void insertFromMimeData(const QMimeData* source) override;

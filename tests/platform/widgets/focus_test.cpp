@@ -1,20 +1,25 @@
-// Leaving a field: the exit signal comes synchronously when the focus moves to
-// another control of the program, and not when the window merely loses the
-// activation or a popup takes the focus.
+// Leaving a field: the field is its window's active control until the focus
+// arrives at another control of the window, and only then does its exit
+// signal come, before the move returns. A menu, a message box, another window
+// or the window itself may hold the focus meanwhile without ending the edit.
 
 #include "platform/widgets/combobox.h"
 #include "platform/widgets/edit.h"
 #include "platform/widgets/memo.h"
 
 #include <QApplication>
-#include <QFocusEvent>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <ostream>
+#include <tuple>
 
 namespace {
 
@@ -38,18 +43,27 @@ void PrintTo(const Field& field, std::ostream* out)
     *out << field.name;
 }
 
-class LeavingField : public ::testing::TestWithParam<Field> {
+const auto kFields = ::testing::Values(field<platform::Edit>("Edit"), field<platform::Memo>("Memo"),
+                                       field<platform::ComboBox>("ComboBox"));
+
+void activate(QWidget& window)
+{
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+}
+
+// A window with the field and another control, active, the field focused.
+class FieldInWindow : public ::testing::Test {
 protected:
-    void SetUp() override
+    void build(const Field& kind)
     {
         window.resize(300, 200);
-        fieldWidget = GetParam().make(&window, &exits);
+        fieldWidget = kind.make(&window, &exits);
         fieldWidget->setGeometry(10, 10, 120, 23);
         other = new QLineEdit(&window);
         other->setGeometry(10, 50, 120, 23);
         window.show();
-        QApplication::setActiveWindow(&window);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        activate(window);
         fieldWidget->setFocus();
         ASSERT_TRUE(fieldWidget->hasFocus());
     }
@@ -58,6 +72,11 @@ protected:
     QWidget* fieldWidget = nullptr;
     QLineEdit* other = nullptr;
     int exits = 0;
+};
+
+class LeavingField : public FieldInWindow, public ::testing::WithParamInterface<Field> {
+protected:
+    void SetUp() override { build(GetParam()); }
 };
 
 TEST_P(LeavingField, SetFocusElsewhereExitsBeforeItReturns)
@@ -82,16 +101,30 @@ TEST_P(LeavingField, AnotherWindowTakingTheActivationIsNoExit)
     QWidget otherWindow;
     otherWindow.resize(100, 100);
     otherWindow.show();
-    QApplication::setActiveWindow(&otherWindow);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&otherWindow));
+    activate(otherWindow);
     EXPECT_FALSE(fieldWidget->hasFocus());
     EXPECT_EQ(exits, 0);
 
     // Coming back gives the focus to the field again, still without an exit.
-    QApplication::setActiveWindow(&window);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    activate(window);
     EXPECT_TRUE(fieldWidget->hasFocus());
     EXPECT_EQ(exits, 0);
+}
+
+// A control the program focuses while another window is active is entered
+// when the window comes back, and the field is left then.
+TEST_P(LeavingField, AControlFocusedWhileTheWindowWasAwayIsEnteredOnItsReturn)
+{
+    QWidget otherWindow;
+    otherWindow.resize(100, 100);
+    otherWindow.show();
+    activate(otherWindow);
+    other->setFocus();
+    EXPECT_EQ(exits, 0);
+
+    activate(window);
+    EXPECT_TRUE(other->hasFocus());
+    EXPECT_EQ(exits, 1);
 }
 
 // The focus of a field disabled under it waits on the field's container,
@@ -101,6 +134,11 @@ TEST_P(LeavingField, DisablingTheFocusedFieldIsNoExit)
     fieldWidget->setEnabled(false);
     EXPECT_FALSE(fieldWidget->hasFocus());
     EXPECT_EQ(QApplication::focusWidget(), &window);
+    EXPECT_EQ(exits, 0);
+
+    // Nor is it left later, once enabled again, when the user enters another control.
+    fieldWidget->setEnabled(true);
+    QTest::mouseClick(other, Qt::LeftButton);
     EXPECT_EQ(exits, 0);
 }
 
@@ -124,31 +162,161 @@ TEST_P(LeavingField, AGroupBoxIsPassedOverAsItWouldHandTheFocusOn)
     EXPECT_EQ(exits, 0);
 }
 
-// The reasons by which the focus can go; only a move to another control exits.
-TEST_P(LeavingField, ExitsOnlyForMovesToAnotherControl)
+INSTANTIATE_TEST_SUITE_P(Fields, LeavingField, kFields, [](const ::testing::TestParamInfo<Field>& info) {
+    return std::string(info.param.name);
+});
+
+// A way of the user's or of the program's to take the focus somewhere.
+struct Move {
+    const char* name;
+    void (*run)(QWidget& field, QWidget& other);
+};
+
+void PrintTo(const Move& move, std::ostream* out)
 {
-    const struct {
-        Qt::FocusReason reason;
-        int exits;
-    } cases[] = {
-        {Qt::MouseFocusReason, 1},    {Qt::TabFocusReason, 1},     {Qt::BacktabFocusReason, 1},
-        {Qt::ShortcutFocusReason, 1}, {Qt::OtherFocusReason, 1},   {Qt::ActiveWindowFocusReason, 0},
-        {Qt::PopupFocusReason, 0},    {Qt::MenuBarFocusReason, 0},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.reason);
-        exits = 0;
-        QFocusEvent event(QEvent::FocusOut, c.reason);
-        QApplication::sendEvent(fieldWidget, &event);
-        EXPECT_EQ(exits, c.exits);
-    }
+    *out << move.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Fields, LeavingField,
-                         ::testing::Values(field<platform::Edit>("Edit"), field<platform::Memo>("Memo"),
-                                           field<platform::ComboBox>("ComboBox")),
-                         [](const ::testing::TestParamInfo<Field>& info) {
-                             return std::string(info.param.name);
-                         });
+using FieldMove = std::tuple<Field, Move>;
+
+std::string combinedName(const ::testing::TestParamInfo<FieldMove>& info)
+{
+    return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+}
+
+void clickOther(QWidget&, QWidget& other)
+{
+    QTest::mouseClick(&other, Qt::LeftButton);
+}
+
+void tab(QWidget& field, QWidget&)
+{
+    QTest::keyClick(&field, Qt::Key_Tab);
+}
+
+void backtab(QWidget& field, QWidget&)
+{
+    QTest::keyClick(&field, Qt::Key_Backtab, Qt::ShiftModifier);
+}
+
+// Alt with the underlined letter of the other control's caption.
+void mnemonic(QWidget& field, QWidget& other)
+{
+    auto* label = other.parentWidget()->findChild<QLabel*>();
+    if (label == nullptr) {
+        label = new QLabel(QStringLiteral("&Druga"), other.parentWidget());
+        label->setBuddy(&other);
+        label->setGeometry(150, 50, 60, 23);
+        label->show();
+    }
+    QTest::keyClick(&field, Qt::Key_D, Qt::AltModifier);
+}
+
+void focusOtherFromCode(QWidget&, QWidget& other)
+{
+    other.setFocus();
+}
+
+// Every way the focus moves to another control of the window leaves the
+// field once; coming back and leaving again is a second leave.
+class MovingOn : public FieldInWindow, public ::testing::WithParamInterface<FieldMove> {
+protected:
+    void SetUp() override { build(std::get<0>(GetParam())); }
+};
+
+TEST_P(MovingOn, LeavesTheFieldOncePerLeave)
+{
+    const Move& move = std::get<1>(GetParam());
+    move.run(*fieldWidget, *other);
+    ASSERT_TRUE(other->hasFocus());
+    EXPECT_EQ(exits, 1);
+
+    QTest::mouseClick(fieldWidget, Qt::LeftButton);
+    ASSERT_TRUE(fieldWidget->hasFocus());
+    EXPECT_EQ(exits, 1);
+    move.run(*fieldWidget, *other);
+    EXPECT_EQ(exits, 2);
+}
+
+const Move kMovesToAnotherControl[] = {
+    {"Click", clickOther},        {"Tab", tab}, {"Backtab", backtab}, {"Mnemonic", mnemonic},
+    {"Code", focusOtherFromCode},
+};
+
+INSTANTIATE_TEST_SUITE_P(Moves, MovingOn,
+                         ::testing::Combine(kFields, ::testing::ValuesIn(kMovesToAnotherControl)),
+                         combinedName);
+
+void popupMenu(QWidget& field, QWidget&)
+{
+    QMenu menu(&field);
+    menu.addAction(QStringLiteral("Wklej"));
+    menu.popup(field.mapToGlobal(QPoint(5, 5)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+    menu.close();
+}
+
+void messageBox(QWidget& field, QWidget&)
+{
+    QMessageBox box(QMessageBox::Information, QStringLiteral("WIRTAN"), QStringLiteral("Uwaga"),
+                    QMessageBox::Ok, field.window());
+    QTimer::singleShot(0, &box, &QMessageBox::accept);
+    box.exec();
+    // The window system gives the activation back to the window once it has
+    // taken it from the box.
+    QApplication::processEvents();
+    activate(*field.window());
+}
+
+// The user works in another window of the program and comes back.
+void anotherWindow(QWidget& field, QWidget&)
+{
+    QWidget otherWindow;
+    auto* otherField = new QLineEdit(&otherWindow);
+    otherWindow.show();
+    activate(otherWindow);
+    otherField->setFocus();
+    activate(*field.window());
+}
+
+void theWindowItself(QWidget& field, QWidget&)
+{
+    field.window()->setFocus();
+}
+
+void nowhereAtAll(QWidget& field, QWidget&)
+{
+    field.clearFocus();
+}
+
+// Wherever else the focus goes and comes back from, the field stays the
+// active control: no exit runs meanwhile, coming back to the field runs
+// none, and the next control the user enters gets the one exit.
+class WanderingOff : public FieldInWindow, public ::testing::WithParamInterface<FieldMove> {
+protected:
+    void SetUp() override { build(std::get<0>(GetParam())); }
+};
+
+TEST_P(WanderingOff, TheNextControlEnteredEndsTheEdit)
+{
+    const Move& wander = std::get<1>(GetParam());
+    wander.run(*fieldWidget, *other);
+    EXPECT_EQ(exits, 0);
+    QTest::mouseClick(fieldWidget, Qt::LeftButton);
+    EXPECT_EQ(exits, 0);
+
+    wander.run(*fieldWidget, *other);
+    QTest::mouseClick(other, Qt::LeftButton);
+    EXPECT_EQ(exits, 1);
+}
+
+const Move kWaysElsewhere[] = {
+    {"PopupMenu", popupMenu},         {"MessageBox", messageBox},
+    {"AnotherWindow", anotherWindow}, {"TheWindowItself", theWindowItself},
+    {"NowhereAtAll", nowhereAtAll},
+};
+
+INSTANTIATE_TEST_SUITE_P(Elsewhere, WanderingOff,
+                         ::testing::Combine(kFields, ::testing::ValuesIn(kWaysElsewhere)), combinedName);
 
 } // namespace

@@ -1,0 +1,44 @@
+// An exit that tells the user something in a message box, as a refused value
+// does: the box comes and goes while the focus moves to the control clicked,
+// the exit runs once, and the control clicked keeps the focus.
+
+#include "platform/widgets/edit.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+TEST(ExitMessage, TheBoxComesOnceAndTheControlClickedKeepsTheFocus)
+{
+    QWidget window;
+    auto* field = new platform::Edit(&window);
+    field->setGeometry(10, 10, 120, 23);
+    auto* next = new platform::Edit(&window);
+    next->setGeometry(10, 50, 120, 23);
+    int exits = 0;
+    QObject::connect(field, &platform::Edit::exited, &window, [&] {
+        ++exits;
+        QMessageBox box(QMessageBox::Information, QStringLiteral("WIRTAN"), QStringLiteral("Za dużo!"),
+                        QMessageBox::Ok, &window);
+        QTimer::singleShot(0, &box, [&box] {
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&box));
+            box.accept();
+        });
+        box.exec();
+    });
+    window.resize(300, 200);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::mouseClick(field, Qt::LeftButton);
+
+    QTest::mouseClick(next, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    EXPECT_EQ(exits, 1);
+    EXPECT_EQ(QApplication::focusWidget(), next);
+    QTest::keyClicks(next, QStringLiteral("5"));
+    EXPECT_EQ(next->text(), QStringLiteral("5"));
+    EXPECT_EQ(exits, 1);
+}
