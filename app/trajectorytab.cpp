@@ -202,6 +202,7 @@ void TrajectoryTab::computePath()
     dane.L1 = TekstNaLiczbe(t.LE_prostyL1->text());
     dane.Beta = TekstNaLiczbe(t.LE_Traj_beta->text());
     dane.L5 = TekstNaLiczbe(t.LE_prostyL5->text());
+    dane.OdcinkiProste = forms_.daneWyj.RB_PRCI->isChecked();
 
     const design::WynikTrajektorii wynik = design::ObliczTrajektorie(dane);
     design::Trajektoria& traj = design_.trajektoria;
@@ -224,6 +225,8 @@ void TrajectoryTab::computePath()
     traj.HCB = wynik.HCB;
     traj.HED = wynik.HED;
     traj.HFE = wynik.HFE;
+    traj.Blad = wynik.Blad;
+    traj.Obliczalna = wynik.Obliczalna;
 
     t.LE_Traj_L2->setText(formatNumber(wynik.L2, kOneDecimal));
     t.LE_Traj_Rwe->setText(formatNumber(wynik.Rwe, kOneDecimal));
@@ -248,6 +251,7 @@ void TrajectoryTab::showUncomputedPath(const QString& reason)
     auto& t = forms_.trajektoria;
     design_.trajektoria = design::Trajektoria{};
     design_.trajektoria.Blad = reason;
+    design_.trajektoria.Obliczalna = false;
     for (platform::Edit* result : {t.LE_Traj_L2, t.LE_Traj_Rwe, t.LE_Traj_L4, t.LE_Traj_Rwy, t.LE_Traj_L3})
         result->clear();
     checks_.clearResults();

@@ -203,7 +203,7 @@ WynikWyboczeniaEksploatacyjnego ObliczWybEkspl(const DaneWyboczeniaEksploatacyjn
         wejscia << QStringLiteral("podciśnienie");
     const QString ostatnie = wejscia.takeLast();
     return WZakresieObliczen(
-        QStringLiteral("Wyboczenie eksploatacyjne"),
+        NazwaWyboczeniaEksploatacyjnego,
         QStringLiteral("Sprawdź %1 i %2.").arg(wejscia.join(QStringLiteral(", ")), ostatnie),
         [&] { return ObliczWybEksplBezposrednio(d); });
 }

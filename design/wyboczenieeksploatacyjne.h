@@ -12,6 +12,9 @@
 
 namespace design {
 
+// The calculation's name in its messages.
+inline const QString NazwaWyboczeniaEksploatacyjnego = QStringLiteral("Wyboczenie eksploatacyjne");
+
 // The three cases, the index into every three-valued result.
 enum PrzypadekEksploatacji {
     Dlugoterminowy = 0,      // water + soil, long-term stiffness

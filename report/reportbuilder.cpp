@@ -1,8 +1,11 @@
 #include "report/reportbuilder.h"
 
+#include "design/calculationerror.h"
 #include "design/design.h"
 #include "design/trajektoria.h"
+#include "design/wyboczenieeksploatacyjne.h"
 #include "platform/dialogs.h"
+#include "platform/errors.h"
 #include "platform/report/pdfexport.h"
 #include "platform/report/preview.h"
 #include "platform/report/report.h"
@@ -16,6 +19,26 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QWidget>
+
+namespace {
+
+// Runs one calculation the report makes first. A field it reads that holds
+// no number and that its reader did not name stops the report as a named one
+// does, in the calculation's words.
+template <typename Etap> auto przeliczEtap(const QString& obliczenie, const Etap& etap) -> decltype(etap())
+{
+    try {
+        return etap();
+    } catch (const platform::ConversionError& error) {
+        const QString stan = error.text().trimmed().isEmpty()
+                                 ? QStringLiteral("jest puste")
+                                 : QStringLiteral("nie zawiera liczby („%1”)").arg(error.text());
+        throw design::BrakLiczby(
+            QStringLiteral("%1: jedno z pól %2. %3").arg(obliczenie, stan, design::PoradaWpiszLiczbe));
+    }
+}
+
+} // namespace
 
 ReportBuilder::ReportBuilder(QWidget& window, design::Design& design, platform::Dialogs& dialogs,
                              PrzygotowanieRaportu przygotowanie)
@@ -34,20 +57,24 @@ void ReportBuilder::Menu_GenerujRaport()
 
 bool ReportBuilder::ZbudujRaport()
 {
-    // The installation results and their fields must match the inputs the
-    // report shows next to them.
-    przygotowanie_.odswiezInstalacje();
+    std::optional<QString> bladWybEkspl;
+    try {
+        bladWybEkspl = przelicz();
+    } catch (const design::CalculationError& error) {
+        // The user's to mend, and told in the plain box as every other
+        // refusal of the report is.
+        dialogs_.message(error.message());
+        return false;
+    }
     const report::WindowValues form(window_);
-    // So must the operational results; a check never run keeps its refusal.
-    if (form.checked("CB_WybEkspl") && !form.text("LE_WspUgiecEkspl").isEmpty())
-        przygotowanie_.odswiezWybEkspl();
     // Loading discards the previous generation, objects and variables alike.
     report_->loadTemplate(platform::runtimePath(QStringLiteral("Raport/Raport.fr3")));
     report::OpublikujZmienne(*report_, report::ZmienneRaport(form, design_));
 
     report::ZawartoscRaportu zawartosc = report::OdczytajZawartosc(form);
-    const design::Trajektoria& trasa = design_.trajektoria;
-    zawartosc.NiemozliwaTrajektoria = design::NiemozliwaTrajektoria(trasa.L3, trasa.Rwe, trasa.Rwy);
+    if (!design_.trajektoria.Blad.isEmpty())
+        zawartosc.BladTrajektorii = design_.trajektoria.Blad;
+    zawartosc.BladWybEkspl = bladWybEkspl;
     zawartosc.NieaktualnePunkty = przygotowanie_.nieaktualnePunkty();
     const report::UkladRaportu uklad = report::UlozRaport(zawartosc);
     if (uklad.stronaDanych)
@@ -58,6 +85,18 @@ bool ReportBuilder::ZbudujRaport()
         return false;
     }
     return true;
+}
+
+std::optional<QString> ReportBuilder::przelicz()
+{
+    // The installation results and their fields must match the inputs the
+    // report shows next to them.
+    przeliczEtap(design::NazwaTrajektorii, przygotowanie_.odswiezInstalacje);
+    // So must the operational results; a check never run keeps its refusal.
+    const report::WindowValues form(window_);
+    if (form.checked("CB_WybEkspl") && !form.text("LE_WspUgiecEkspl").isEmpty())
+        return przeliczEtap(design::NazwaWyboczeniaEksploatacyjnego, przygotowanie_.odswiezWybEkspl);
+    return std::nullopt;
 }
 
 platform::report::PdfSettings ReportBuilder::ustawieniaPdf() const
