@@ -248,6 +248,8 @@ TEST_F(ReportPagesTest, EveryBoxTickedFallsOnThePagesOfTheLayout)
     };
     const auto& objects = report().masterData(QStringLiteral("MasterData1")).objects();
     ASSERT_EQ(objects.size(), expected.size());
+    EXPECT_EQ(objects[14]->top, 4905);
+    EXPECT_EQ(objects[15]->top, 5949);
     for (std::size_t i = 0; i < objects.size(); ++i) {
         std::vector<int> pages = pagesOf(prepared, objects[i]->name);
         for (int& page : pages)
@@ -271,8 +273,12 @@ TEST_F(ReportPagesTest, NoPageHoldsOnlyItsHeaderAndFooter)
         const char* method;
         int pipe;
     };
-    for (const Design& design : {Design{"RB_ASTM", 0}, Design{"RB_PRCI", 1}}) {
-        SCOPED_TRACE(design.method);
+    for (const Design& design :
+         {Design{"RB_ASTM", 0}, Design{"RB_ASTM", 1}, Design{"RB_PRCI", 0}, Design{"RB_PRCI", 1}}) {
+        SCOPED_TRACE(QStringLiteral("%1, pipe kind %2")
+                         .arg(QLatin1String(design.method))
+                         .arg(design.pipe)
+                         .toStdString());
         computeAll(design.method, design.pipe);
         // Every combination of sections, with and without their methodology pages.
         for (const bool pages : {true, false}) {
