@@ -82,8 +82,8 @@ public:
         }
     }
 
-    // The sheets something was printed on, in order. The flow leaves no sheet
-    // empty between two others; should one be, it is no page of the report.
+    // The sheets something was printed on, in order: a sheet that only a
+    // stretch of the band with nothing in it crosses is no page of the report.
     std::vector<PreparedPage> takeSheets()
     {
         std::vector<PreparedPage> printed;
