@@ -12,8 +12,6 @@
 #include "platform/numbers.h"
 #include "project/projectdata.h"
 
-#include <iterator>
-#include <utility>
 #include <vector>
 
 using design::TekstNaLiczbe;
@@ -82,7 +80,7 @@ LayerControls layerControls(Ui::TabSzczelin& s, int warstwa)
 
 DrillingFluidTab::DrillingFluidTab(Forms& forms, design::Design& design, platform::Dialogs& dialogs,
                                    QObject* parent)
-    : QObject(parent), forms_(forms), design_(design), dialogs_(dialogs), inputs_(forms, design)
+    : QObject(parent), forms_(forms), design_(design), dialogs_(dialogs), inputs_(forms, design, this)
 {
     // Their texts go into the grid's cells as typed, and a cell is no longer.
     for (platform::LabeledEdit* field : {forms_.szczelin.LE_OdlOdWejscia, forms_.szczelin.LE_HwodyGrunt})
@@ -196,7 +194,7 @@ void DrillingFluidTab::But_Szczel_ObliczClick()
         // The borehole may have changed since layer 1 was entered (a new pipe
         // rewrites it): a layer 1 that no longer reaches above the crown is
         // refused as the layer editor refuses it, and nothing is written.
-        const double Do = TekstNaLiczbe(forms_.daneWyj.LE_SredOtworuWiert->text()) / 1000;
+        const double Do = inputs_.borehole();
         if (const auto odmowa = design::OdmowaWarstwy1(design_.pluczka.H1, Do)) {
             dialogs_.message(*odmowa);
             return;
@@ -220,8 +218,7 @@ QStringList DrillingFluidTab::obliczPunkt(double Do)
     const design::WarstwyPluczki& warstwy = design_.pluczka;
     design_.instalacja.Do = Do;
     const double hw = TekstNaLiczbe(s.LE_HwodyGrunt->text());
-    // Off a watercourse the water column field is disabled and not read.
-    const double hc = s.LE_HCieku->isEnabled() ? TekstNaLiczbe(s.LE_HCieku->text()) : 0;
+    const double hc = inputs_.waterColumn();
 
     design::DaneKrytCisnPluczki dane;
     dane.Polozenie = design::PolozenieOtworuPluczki(warstwy, Do, hw);
@@ -231,21 +228,15 @@ QStringList DrillingFluidTab::obliczPunkt(double Do)
     przykrycie.Hg22 = dane.Polozenie.Grubosci[2];
     przykrycie.Hg23 = dane.Polozenie.Grubosci[3];
 
-    // Unit weights take the locale's separator only; an upper layer without
-    // height is left out and its field is not read.
-    dane.Ciezary[0] = platform::parseNumber(s.LE_CiezObj_W1->text());
-    const std::pair<double, platform::LabeledEdit*> wyzsze[] = {
-        {warstwy.H21, s.LE_CiezObj_W2}, {warstwy.H22, s.LE_CiezObj_W3}, {warstwy.H23, s.LE_CiezObj_W4}};
-    for (std::size_t i = 0; i < std::size(wyzsze); ++i)
-        dane.Ciezary[i + 1] = wyzsze[i].first > 0 ? platform::parseNumber(wyzsze[i].second->text()) : 0;
-
+    dane.Ciezary = inputs_.unitWeights();
     dane.Do = Do;
     dane.hc = hc;
     dane.DzielnikRpMax = warstwy.DzielnikRpMax;
-    dane.KatTarcia = TekstNaLiczbe(s.LE_KatTarcia_W1->text());
-    dane.Kohezja = TekstNaLiczbe(s.LE_Kohezja_W1->text());
-    dane.Poisson = TekstNaLiczbe(s.LE_Poisson_W1->text());
-    dane.ModulE = TekstNaLiczbe(s.LE_ModulE_W1->text());
+    const CalcPointInputs::Layer1 warstwa1 = inputs_.layer1();
+    dane.KatTarcia = warstwa1.KatTarcia;
+    dane.Kohezja = warstwa1.Kohezja;
+    dane.Poisson = warstwa1.Poisson;
+    dane.ModulE = warstwa1.ModulE;
     const design::WynikKrytCisnPluczki w = design::ObliczKrytCisnPluczki(dane);
 
     return {

@@ -24,8 +24,8 @@ void InstallationChecks::ObliczSileInst()
     auto& inst = design_.instalacja;
     auto& traj = design_.trajektoria;
 
-    // A path that could not be computed leaves nothing to compute a force for.
-    if (!traj.Blad.isEmpty())
+    // A path without usable arcs leaves nothing to compute a force for.
+    if (!traj.Obliczalna)
         throw design::CalculationError(traj.Blad);
 
     const FieldReader liczba(design::NazwaSilyInstalacyjnej);
@@ -100,6 +100,10 @@ void InstallationChecks::ObliczWybInst()
     const auto& f = forms_.daneWyj;
     auto& t = forms_.trajektoria;
     auto& inst = design_.instalacja;
+
+    // Nor anything for the buckling check, whose loads follow from the force.
+    if (!design_.trajektoria.Obliczalna)
+        throw design::CalculationError(design_.trajektoria.Blad);
 
     const FieldReader liczba(design::NazwaWyboczeniaInstalacyjnego);
     design::DaneWyboczeniaInstalacyjnego dane;

@@ -108,15 +108,19 @@ void MainWindow::bindMenuCommands()
     // opened since the last recomputation never appears beside forces and
     // buckling results of the one before; the two checks then run once more
     // so that a design they cannot compute stops the report with its message.
-    // The operational check runs again from its tab as its button runs it,
-    // which also gives the cover layers back their operational thicknesses.
+    // A path along which they cannot compute at all leaves them nothing to
+    // run: its verdict refuses the installation sections alone. The
+    // operational check runs again from its tab as its button runs it, which
+    // also gives the cover layers back their operational thicknesses.
     PrzygotowanieRaportu przygotowanie;
     przygotowanie.odswiezInstalacje = [this] {
         trajectoryTab_->RysujTraj();
+        if (!design_->trajektoria.Obliczalna)
+            return;
         installationChecks_->ObliczSileInst();
         installationChecks_->ObliczWybInst();
     };
-    przygotowanie.odswiezWybEkspl = [this] { operationalTab_->ObliczWybEkspl(); };
+    przygotowanie.odswiezWybEkspl = [this] { return operationalTab_->ObliczWybEkspl(); };
     przygotowanie.nieaktualnePunkty = [this] { return drillingFluidTab_->outdatedPoints(); };
     auto* reportBuilder = new ReportBuilder(*this, *design_, dialogs_, std::move(przygotowanie));
     auto* reportPanel = new ReportPanel(*this, *reportBuilder);

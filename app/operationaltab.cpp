@@ -285,7 +285,7 @@ void OperationalTab::changeTerrain(const QRadioButton* own, bool watercourse)
     forms_.szczelin.LE_HCieku->setEnabled(watercourse);
 }
 
-void OperationalTab::ObliczWybEkspl()
+std::optional<QString> OperationalTab::ObliczWybEkspl()
 {
     auto& w = forms_.wybEkspl;
     const auto& f = forms_.daneWyj;
@@ -335,7 +335,7 @@ void OperationalTab::ObliczWybEkspl()
         // are emptied, which also keeps them out of the report.
         clearResults();
         w.Status_WybEkspl->setText(error.message());
-        return;
+        return error.message();
     }
 
     p.Hw = r.Hw;
@@ -382,6 +382,7 @@ void OperationalTab::ObliczWybEkspl()
     default:
         break;
     }
+    return std::nullopt;
 }
 
 void OperationalTab::showCase(int c)

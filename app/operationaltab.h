@@ -6,6 +6,9 @@
 // buckling check on "OBLICZ".
 
 #include <QObject>
+#include <QString>
+
+#include <optional>
 
 class QRadioButton;
 struct Forms;
@@ -33,8 +36,9 @@ public:
     void ZmianaRysPlaski();
     void ZmianaRysNasyp();
     void ZmianaRysCiek();
-    // "OBLICZ": loads, the three load cases and the verdict.
-    void ObliczWybEkspl();
+    // "OBLICZ": loads, the three load cases and the verdict. Returns why the
+    // check could not compute, which its status line shows, when it could not.
+    std::optional<QString> ObliczWybEkspl();
 
 private:
     void bindEvents();

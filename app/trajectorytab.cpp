@@ -222,6 +222,7 @@ void TrajectoryTab::computePath()
     dane.L1 = liczba(t.LE_prostyL1);
     dane.Beta = liczba(t.LE_Traj_beta);
     dane.L5 = liczba(t.LE_prostyL5);
+    dane.OdcinkiProste = forms_.daneWyj.RB_PRCI->isChecked();
 
     const design::WynikTrajektorii wynik = design::ObliczTrajektorie(dane);
     design::Trajektoria& traj = design_.trajektoria;
@@ -244,6 +245,8 @@ void TrajectoryTab::computePath()
     traj.HCB = wynik.HCB;
     traj.HED = wynik.HED;
     traj.HFE = wynik.HFE;
+    traj.Blad = wynik.Blad;
+    traj.Obliczalna = wynik.Obliczalna;
 
     t.LE_Traj_L2->setText(formatNumber(wynik.L2, kOneDecimal));
     t.LE_Traj_Rwe->setText(formatNumber(wynik.Rwe, kOneDecimal));
@@ -268,6 +271,7 @@ void TrajectoryTab::showUncomputedPath(const QString& reason)
     auto& t = forms_.trajektoria;
     design_.trajektoria = design::Trajektoria{};
     design_.trajektoria.Blad = reason;
+    design_.trajektoria.Obliczalna = false;
     for (platform::Edit* result : {t.LE_Traj_L2, t.LE_Traj_Rwe, t.LE_Traj_L4, t.LE_Traj_Rwy, t.LE_Traj_L3})
         result->clear();
     checks_.clearResults();

@@ -19,9 +19,13 @@ struct Trajektoria {
     double Alfa = 0, Beta = 0;
     double Rwe = 0, Rwy = 0, MinR = 0;
     double HBA = 0, HCB = 0, HED = 0, HFE = 0;
-    // Why the last recomputation could not compute the path; empty when it
-    // did. Nothing may then be computed from the path's values.
+    // The one verdict on the path, recorded by the recomputation that
+    // computed it or found it beyond the range of numbers: why no pipe can be
+    // pulled along it, empty when one can; and whether the installation
+    // checks can compute from its values (a negative straight DC lets them,
+    // an arc whose radius is not positive or a path not computed does not).
     QString Blad;
+    bool Obliczalna = true;
 };
 
 // Which member of each up-down pair moved last, and the frozen differences.

@@ -3,6 +3,7 @@
 #include "design/calculationerror.h"
 #include "design/metodaprci.h"
 #include "design/parametry.h"
+#include "design/trajektoria.h"
 #include "platform/errors.h"
 #include "platform/numbers.h"
 
@@ -24,21 +25,10 @@ constexpr double PodstawaWykladnicza = 2.718282;
 constexpr double StopienNaRadian = 0.01745329;
 constexpr double CiezarWody = 9.81;
 
-// The advice names only what the chosen method lets the user change: the
-// straights BA and FE exist on the 5-segment path alone.
 [[noreturn]] void PromienNiedodatni(const DaneSilyInstalacyjnej& d, bool lukCB)
 {
-    const bool odcinkiProste = d.Metoda == MetodaSily::PRCI;
-    const QString tekst = lukCB
-                              ? QStringLiteral("Promień odcinka CB musi być większy od zera, a wynosi %1 m. "
-                                               "Zwiększ zagłębienie punktu C%2.")
-                              : QStringLiteral("Promień odcinka ED musi być większy od zera, a wynosi %1 m. "
-                                               "Zwiększ zagłębienie punktu D%2.");
-    const QString prosty = !odcinkiProste ? QString()
-                           : lukCB        ? QStringLiteral(" lub skróć odcinek BA")
-                                          : QStringLiteral(" lub skróć odcinek FE");
     throw CalculationError(
-        tekst.arg(platform::formatNumber(lukCB ? d.Rwe : d.Rwy, QStringLiteral("0.0")), prosty));
+        KomunikatPromieniaNiedodatniego(lukCB, lukCB ? d.Rwe : d.Rwy, d.Metoda == MetodaSily::PRCI));
 }
 
 // Steps up to the allowable force and the weights: the part common to both

@@ -70,6 +70,16 @@ WynikTrajektorii ObliczTrajektorie(const DaneTrajektorii& d)
 
     if (w.L3 >= 0 && w.Rwe >= d.MinR && w.Rwy >= d.MinR)
         w.Status = KomunikatTrajektoriaPrawidlowa;
+
+    // The tighter arc is the one the installation force bends the pipe to.
+    const bool lukCB = w.Rwe <= w.Rwy;
+    const double Rmin = lukCB ? w.Rwe : w.Rwy;
+    if (Rmin <= 0) {
+        w.Blad = KomunikatPromieniaNiedodatniego(lukCB, Rmin, d.OdcinkiProste);
+        w.Obliczalna = false;
+    } else if (w.L3 < 0) {
+        w.Blad = KomunikatDlugoscDC;
+    }
     return w;
 }
 
@@ -80,15 +90,17 @@ QString PoradaTrajektorii(bool odcinkiProste)
                : QStringLiteral("Sprawdź odległość FA oraz zagłębienia punktów C i D.");
 }
 
-std::optional<QString> NiemozliwaTrajektoria(double L3, double Rwe, double Rwy)
+QString KomunikatPromieniaNiedodatniego(bool lukCB, double R, bool odcinkiProste)
 {
-    if (L3 < 0)
-        return KomunikatDlugoscDC;
-    if (Rwy <= 0)
-        return KomunikatPromienED;
-    if (Rwe <= 0)
-        return KomunikatPromienCB;
-    return std::nullopt;
+    const QString tekst = lukCB
+                              ? QStringLiteral("Promień odcinka CB musi być większy od zera, a wynosi %1 m. "
+                                               "Zwiększ zagłębienie punktu C%2.")
+                              : QStringLiteral("Promień odcinka ED musi być większy od zera, a wynosi %1 m. "
+                                               "Zwiększ zagłębienie punktu D%2.");
+    const QString prosty = !odcinkiProste ? QString()
+                           : lukCB        ? QStringLiteral(" lub skróć odcinek BA")
+                                          : QStringLiteral(" lub skróć odcinek FE");
+    return tekst.arg(platform::formatNumber(R, QStringLiteral("0.0")), prosty);
 }
 
 int PozycjaGlebokosci(double glebokosc)

@@ -27,6 +27,9 @@ struct DaneTrajektorii {
     double Alfa = 0; // exit angle at A
     double Beta = 0; // entry angle at F
     double MinR = 0; // minimum curvature radius
+    // The method lets the straights BA and FE be set (the 5-segment path),
+    // so the verdict's advice may name them.
+    bool OdcinkiProste = false;
 };
 
 // The calculation's name in its messages.
@@ -55,6 +58,15 @@ struct WynikTrajektorii {
     bool ZolteRwe = false;  // LE_Traj_Rwe
     bool ZolteRwy = false;  // LE_Traj_Rwy
     bool ZolteL3 = false;   // LE_Traj_L3
+
+    // The one verdict on whether a pipe can be pulled along the path, given
+    // with the path for the checks and the report: why it cannot (the tighter
+    // arc's radius not positive, else a straight DC of negative length), empty
+    // when it can. A radius below the minimum only warns.
+    QString Blad;
+    // Whether the installation checks can compute from the path: not when an
+    // arc's radius is not positive; a negative DC still lets them.
+    bool Obliczalna = true;
 };
 
 // The common recomputation's geometry and its three checks. Each arc's radius
@@ -76,11 +88,10 @@ template <typename Calculation> auto WZakresieTrajektorii(bool odcinkiProste, Ca
     return WZakresieObliczen(NazwaTrajektorii, PoradaTrajektorii(odcinkiProste), calculation);
 }
 
-// The verdict of a path whose segments cannot exist: a straight DC of
-// negative length, or an arc whose radius is not positive. Nothing for a path
-// that can be built, one with a radius below the minimum included. Of two
-// faults it names the one the status line shows, the later check's.
-std::optional<QString> NiemozliwaTrajektoria(double L3, double Rwe, double Rwy);
+// Why an arc whose radius is not positive cannot be: its radius and what to
+// change, naming the straight before the arc only where the method lets the
+// user set it.
+QString KomunikatPromieniaNiedodatniego(bool lukCB, double R, bool odcinkiProste);
 
 // Up-down positions: depths in tenths of a metre, angles in half degrees,
 // both rounded half to even. Only the low 16 bits matter to the up-down.

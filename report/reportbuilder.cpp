@@ -1,5 +1,6 @@
 #include "report/reportbuilder.h"
 
+#include "design/calculationerror.h"
 #include "design/design.h"
 #include "design/trajektoria.h"
 #include "platform/activecontrol.h"
@@ -39,20 +40,24 @@ void ReportBuilder::Menu_GenerujRaport()
 
 bool ReportBuilder::ZbudujRaport()
 {
-    // The installation results and their fields must match the inputs the
-    // report shows next to them.
-    przygotowanie_.odswiezInstalacje();
+    std::optional<QString> bladWybEkspl;
+    try {
+        bladWybEkspl = przelicz();
+    } catch (const design::CalculationError& error) {
+        // The user's to mend, and told in the plain box as every other
+        // refusal of the report is.
+        dialogs_.message(error.message());
+        return false;
+    }
     const report::WindowValues form(window_);
-    // So must the operational results; a check never run keeps its refusal.
-    if (form.checked("CB_WybEkspl") && !form.text("LE_WspUgiecEkspl").isEmpty())
-        przygotowanie_.odswiezWybEkspl();
     // Loading discards the previous generation, objects and variables alike.
     report_->loadTemplate(platform::runtimePath(QStringLiteral("Raport/Raport.fr3")));
     report::OpublikujZmienne(*report_, report::ZmienneRaport(form, design_));
 
     report::ZawartoscRaportu zawartosc = report::OdczytajZawartosc(form);
-    const design::Trajektoria& trasa = design_.trajektoria;
-    zawartosc.NiemozliwaTrajektoria = design::NiemozliwaTrajektoria(trasa.L3, trasa.Rwe, trasa.Rwy);
+    if (!design_.trajektoria.Blad.isEmpty())
+        zawartosc.BladTrajektorii = design_.trajektoria.Blad;
+    zawartosc.BladWybEkspl = bladWybEkspl;
     zawartosc.NieaktualnePunkty = przygotowanie_.nieaktualnePunkty();
     const report::UkladRaportu uklad = report::UlozRaport(zawartosc);
     if (uklad.stronaDanych)
@@ -63,6 +68,18 @@ bool ReportBuilder::ZbudujRaport()
         return false;
     }
     return true;
+}
+
+std::optional<QString> ReportBuilder::przelicz()
+{
+    // The installation results and their fields must match the inputs the
+    // report shows next to them.
+    przygotowanie_.odswiezInstalacje();
+    // So must the operational results; a check never run keeps its refusal.
+    const report::WindowValues form(window_);
+    if (form.checked("CB_WybEkspl") && !form.text("LE_WspUgiecEkspl").isEmpty())
+        return przygotowanie_.odswiezWybEkspl();
+    return std::nullopt;
 }
 
 platform::report::PdfSettings ReportBuilder::ustawieniaPdf() const

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QWidget;
 namespace design {
@@ -22,14 +23,17 @@ struct PdfSettings;
 } // namespace platform::report
 
 // What the window does before a report reads it, so that every section prints
-// the results of the inputs the window holds now.
+// the results of the inputs the window holds now. A field read on the way
+// that holds no number, or a design a calculation cannot compute, raises a
+// design::CalculationError, which refuses the report with its message.
 struct PrzygotowanieRaportu {
-    // Recomputes the bore path, the installation force and the
-    // installation-buckling check.
+    // Recomputes the bore path, then the installation force and the
+    // installation-buckling check where the path's verdict lets them compute.
     std::function<void()> odswiezInstalacje;
     // Runs the operational check again from its tab's inputs, as its button
-    // does; asked only while its section is ticked and has results.
-    std::function<void()> odswiezWybEkspl;
+    // does; asked only while its section is ticked and has results. Returns
+    // why the check could not compute, when it could not.
+    std::function<std::optional<QString>()> odswiezWybEkspl;
     // The calculation points whose rows were computed from other inputs than
     // the window holds now.
     std::function<QList<int>()> nieaktualnePunkty;
@@ -46,9 +50,9 @@ public:
     void Menu_GenerujRaport();
 
     // Everything the command does but the preview: true when the report is
-    // ready to show; false when a section was refused, after its message.
-    // Errors (a field that is no number, a missing template or picture)
-    // propagate.
+    // ready to show; false when it was refused (a section that cannot print,
+    // a calculation that cannot compute, a field that holds no number), after
+    // the refusal's message. A missing template or picture propagates.
     bool ZbudujRaport();
 
     // The report as the last generation left it.
@@ -62,6 +66,10 @@ public:
     platform::report::PdfSettings ustawieniaPdf() const;
 
 private:
+    // Recomputes what the report prints; returns why the operational check,
+    // when run again, could not compute.
+    std::optional<QString> przelicz();
+
     QWidget& window_;
     design::Design& design_;
     platform::Dialogs& dialogs_;

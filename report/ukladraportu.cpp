@@ -203,15 +203,17 @@ UkladRaportu UlozRaport(const ZawartoscRaportu& z)
     const WyborSekcji& w = z.wybor;
     if (w.DaneOprac)
         daneProjektu(u, z);
-    if ((w.SilaInst || w.WybInst) && z.NiemozliwaTrajektoria)
-        return koniec(z.NiemozliwaTrajektoria);
+    if ((w.SilaInst || w.WybInst) && z.BladTrajektorii)
+        return koniec(z.BladTrajektorii);
     if (w.SilaInst)
         silaInstalacyjna(u, z);
     if (w.WybInst)
         wyboczenieInstalacyjne(u, z);
     if (w.WybEkspl) {
+        // A check run again without results says why; one never run keeps
+        // its own refusal.
         if (z.WspUgiecEkspl.isEmpty())
-            return koniec(OdmowaWybEkspl);
+            return koniec(z.BladWybEkspl.value_or(OdmowaWybEkspl));
         wyboczenieEksploatacyjne(u, z);
     }
     if (w.Szczel) {

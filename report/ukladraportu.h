@@ -45,9 +45,11 @@ struct ZawartoscRaportu {
     QString M_silainstPRCI, M_silainstASTM, M_inst, M_eksplbcisn, M_eksplcisn, M_szczel;
     // The point grid row by row, its title row first, 14 cells a row.
     std::vector<QStringList> Tab_S;
-    // The verdict of a bore path that cannot exist, which no installation
-    // section may print as computed.
-    std::optional<QString> NiemozliwaTrajektoria;
+    // Why no pipe can be pulled along the bore path, the path's own verdict:
+    // no installation section may print it as computed.
+    std::optional<QString> BladTrajektorii;
+    // Why the operational check, run again for the report, could not compute.
+    std::optional<QString> BladWybEkspl;
     // Points whose rows were computed from other inputs than the window's.
     QList<int> NieaktualnePunkty;
 };

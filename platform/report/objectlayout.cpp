@@ -127,6 +127,11 @@ public:
             blocks.push_back({box_.lineTop(i), box_.lines.pitch});
         contentBottom = blocks.empty() ? 0 : blocks.back().top + blocks.back().height + memo.gapY;
         contentBottom = std::min(contentBottom, height); // a memo that may not grow shows what fits
+        // The first line is a label or a heading ("INWESTOR:", "DANE
+        // WYJŚCIOWE"), which belongs with what it introduces.
+        if (blocks.size() > 1)
+            headingBlocks = 1;
+        boxPrints = memo.fill.isValid() || memo.frame.any();
     }
 
     void emit(PreparedPage& page, QPointF origin, double from, double to) const override
@@ -228,7 +233,7 @@ public:
         designHeight = table.tableHeight();
         contentBottom = height;
         if (table.repeatTitleRow && blocks.size() > 1)
-            repeatedBlocks = 1;
+            headingBlocks = repeatedBlocks = 1;
         placeCellsVertically();
     }
 

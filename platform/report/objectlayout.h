@@ -30,9 +30,15 @@ public:
     // up what a page break adds inside the object before anything is pushed.
     double contentBottom = 0;
     std::vector<Block> blocks;
-    // How many leading blocks head the object again on every sheet it
-    // continues on (a table's title row); they are never left alone.
+    // How many leading blocks head the rest of the object (a text's first
+    // line, its label or heading; a table's title row): they never end a
+    // sheet without the block that follows them.
+    std::size_t headingBlocks = 0;
+    // How many of those head the object again on every sheet it continues on
+    // (a table's title row).
     std::size_t repeatedBlocks = 0;
+    // Its whole box prints (a frame or a fill), not only its blocks.
+    bool boxPrints = false;
 
     // Emits the slice [from, to) of the object (object coordinates) with the
     // object's top-left corner at origin (page coordinates). A picture or a

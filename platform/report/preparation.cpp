@@ -61,13 +61,12 @@ struct Sheet {
 };
 
 // Flows the master-data bands of one report page over its sheets. Positions
-// are kept on a strip where sheet k's body covers [k × body, (k + 1) × body).
+// are kept on a strip where sheet k's body covers [k × body, (k + 1) × body);
+// objects are emitted at their place across the band, the page's left
+// margin is added once the page they land on is known.
 class BodyFlow {
 public:
-    BodyFlow(const Sheet& sheet, int firstPageNumber, const ExpressionContext& context)
-        : sheet_(sheet), firstPageNumber_(firstPageNumber), context_(context)
-    {
-    }
+    BodyFlow(const Sheet& sheet, const ExpressionContext& context) : sheet_(sheet), context_(context) {}
 
     void flowBands()
     {
@@ -83,13 +82,24 @@ public:
         }
     }
 
-    std::vector<PreparedPage> takeSheets() { return std::move(sheets_); }
+    // The sheets something was printed on, in order: a sheet that only a
+    // stretch of the band with nothing in it crosses is no page of the report.
+    std::vector<PreparedPage> takeSheets()
+    {
+        std::vector<PreparedPage> printed;
+        for (PreparedPage& sheet : sheets_)
+            if (hasContent(sheet))
+                printed.push_back(std::move(sheet));
+        return printed;
+    }
 
 private:
     int sheetOf(double position) const
     {
         return std::max(0, static_cast<int>(std::floor((position + epsilon) / sheet_.body)));
     }
+
+    double sheetTop(double position) const { return sheetOf(position) * sheet_.body; }
 
     // One object of the band with its layout.
     struct Item {
@@ -102,6 +112,20 @@ private:
         double flowed = 0;        // the height it takes, page breaks inside it included
         double firstBlockTop = 0; // where its first and last blocks stand
         double lastBlockTop = 0;
+        double printedBottom = 0; // where what it prints ends
+    };
+
+    // How far down the objects placed so far reach on the strip.
+    struct Above {
+        double printed; // what they print
+        double boxes;   // their boxes, empty space included
+
+        Above with(const LaidOutObject& object, double top, const Placement& placed) const
+        {
+            const bool prints = !object.blocks.empty() || object.boxPrints;
+            return {prints ? std::max(printed, placed.printedBottom) : printed,
+                    std::max(boxes, top + placed.flowed)};
+        }
     };
 
     // Returns where the band ends on the strip.
@@ -121,20 +145,21 @@ private:
                 items.push_back({object, std::move(laidOut)});
 
         double end = start + band.height;
-        double reached = start; // how far down the objects placed so far reach
+        Above above{start, start};
         for (std::size_t i = 0; i < items.size(); ++i) {
             const ReportObject& object = *items[i].object;
             const LaidOutObject& laidOut = *items[i].layout;
             double top = start + object.top + shiftAt(object.top);
             if (object.startsSheet)
-                top = moveTo(object, top, sheetOpening(start + object.top, reached));
+                top = moveTo(object, top, sheetOpening(start + object.top, above.printed));
             if (object.keepWithNext && i + 1 < items.size())
-                top = moveTo(object, top, top + headingMove(items[i], top, items[i + 1], start));
+                top = moveTo(object, top, top + headingMove(items[i], top, items[i + 1], start, above));
+            top = moveTo(object, top, top - pullUp(laidOut, top, above));
             const Placement placed = place(laidOut, top, true);
             if (placed.flowed - laidOut.designHeight > epsilon)
                 shifts_.push_back({object.top + laidOut.designHeight, placed.flowed - laidOut.designHeight});
             end = std::max(end, top + placed.flowed);
-            reached = std::max(reached, top + placed.flowed);
+            above = above.with(laidOut, top, placed);
         }
         return end;
     }
@@ -157,33 +182,68 @@ private:
     }
 
     // The top of an object that opens a sheet: its offset within its share
-    // of the strip, on the first sheet below what the objects above reach.
-    double sheetOpening(double designTop, double reached) const
+    // of the strip, on the first sheet below what the objects above print.
+    double sheetOpening(double designTop, double printed) const
     {
         const double share = std::floor((designTop + epsilon) / sheet_.body) * sheet_.body;
-        const double free = std::ceil((reached - epsilon) / sheet_.body) * sheet_.body;
+        const double free = std::ceil((printed - epsilon) / sheet_.body) * sheet_.body;
         return std::max(share, free) + designTop - share;
     }
 
-    // How far a heading standing at top must move down so that the first
-    // block of the object after it shares its sheet: to the top of that
-    // block's sheet, or nowhere when they share one already or the heading
-    // already opens its sheet.
-    double headingMove(const Item& heading, double top, const Item& next, double start)
+    // How far the object standing at top moves up so that its leading blocks
+    // (its first one and those it heads), which would cross the end of their
+    // sheet, fit on it; 0 when they fit already or there is no room.
+    double pullUp(const LaidOutObject& object, double top, const Above& above) const
+    {
+        if (object.blocks.empty())
+            return 0;
+        const Block& last = object.blocks[std::min(object.headingBlocks, object.blocks.size() - 1)];
+        return upIntoEmptySpace(top, top + object.blocks.front().top, top + last.top + last.height, above);
+    }
+
+    // How far what stands from top (its first block from firstBlock) to
+    // bottom moves up so as to end on the sheet it starts on rather than move
+    // to the next one: as far as it needs, into the empty space above it.
+    // On a sheet with nothing printed yet that is all the space up to the
+    // sheet's top, so no sheet is left holding nothing; below what is printed
+    // it is the empty rest of the boxes above, which gives way here as it
+    // does to a page break inside its own object, while the distance between
+    // the objects stays.
+    double upIntoEmptySpace(double top, double firstBlock, double bottom, const Above& above) const
+    {
+        const double sheetStart = sheetTop(firstBlock);
+        const double overflow = bottom - (sheetStart + sheet_.body);
+        const bool sheetEmpty = above.printed <= sheetStart + epsilon;
+        const double room = sheetEmpty ? firstBlock - sheetStart : std::min(top, above.boxes) - above.printed;
+        return overflow > epsilon && overflow <= room + epsilon ? overflow : 0.0;
+    }
+
+    // How far a heading standing at top must move so that the first block of
+    // the object after it shares its sheet: up into the empty space above the
+    // heading when that makes room, else down to the top of the block's
+    // sheet; nowhere when they share one already or the heading already
+    // opens its sheet.
+    double headingMove(const Item& heading, double top, const Item& next, double start, const Above& above)
     {
         const LaidOutObject& own = *heading.layout;
-        if (own.blocks.empty() || next.layout->blocks.empty())
+        const LaidOutObject& following = *next.layout;
+        if (own.blocks.empty() || following.blocks.empty())
             return 0;
         const Placement placed = place(own, top, false);
         double nextTop = start + next.object->top + shiftAt(next.object->top);
         if (next.object->top + epsilon >= heading.object->top + own.designHeight)
             nextTop += std::max(placed.flowed - own.designHeight, 0.0);
-        const int nextSheet = sheetOf(place(*next.layout, nextTop, false).firstBlockTop);
+        nextTop -= pullUp(following, nextTop, above.with(own, top, placed));
+        const int nextSheet = sheetOf(place(following, nextTop, false).firstBlockTop);
         const int headingSheet = sheetOf(placed.lastBlockTop);
-        const bool opensSheet = top <= sheetOf(top) * sheet_.body + epsilon;
-        if (nextSheet <= headingSheet || opensSheet)
+        if (nextSheet <= headingSheet)
             return 0;
-        return nextSheet * sheet_.body - top;
+        const Block& first = following.blocks.front();
+        const double together = nextTop + first.top + first.height;
+        if (const double up = upIntoEmptySpace(top, top + own.blocks.front().top, together, above); up > 0)
+            return -up;
+        const bool opensSheet = top <= sheetTop(top) + epsilon;
+        return opensSheet ? 0 : nextSheet * sheet_.body - top;
     }
 
     // Places the object with its top at top on the strip, moving every block
@@ -203,9 +263,10 @@ private:
             const double sheetEnd = (k + 1) * sheet_.body;
             const bool atSheetTop = blockTop <= k * sheet_.body + epsilon;
             if (blockTop + block.height > sheetEnd + epsilon && !atSheetTop) {
-                if (i <= object.repeatedBlocks) {
+                if (i <= object.headingBlocks) {
                     // Nothing shown yet, or only what heads the rest: the whole object moves.
                     offset += sheetEnd - (top + offset);
+                    placement.firstBlockTop = top + offset + object.blocks.front().top;
                 } else {
                     if (emit)
                         emitSegment(object, top + offset, from, block.top);
@@ -223,6 +284,7 @@ private:
             placement.lastBlockTop = top + offset + block.top;
         }
         placement.flowed = std::max(object.height, object.contentBottom + offset);
+        placement.printedBottom = top + (object.boxPrints ? placement.flowed : offset + object.contentBottom);
         if (emit)
             emitSegment(object, top + offset, from, placement.flowed - offset);
         return placement;
@@ -237,8 +299,7 @@ private:
             const int k = sheetOf(top + a);
             const double b = std::min(to, (k + 1) * sheet_.body - top);
             if (b - a > epsilon || to - from <= epsilon) {
-                const QPointF origin(sheet_.left(firstPageNumber_ + k) + object.left,
-                                     sheet_.bodyTop + top - k * sheet_.body);
+                const QPointF origin(object.left, sheet_.bodyTop + top - k * sheet_.body);
                 PreparedPage part;
                 object.emit(part, origin, a, b);
                 if (hasContent(part))
@@ -256,7 +317,6 @@ private:
     }
 
     const Sheet& sheet_;
-    int firstPageNumber_;
     const ExpressionContext& context_;
     std::vector<std::pair<double, double>> shifts_; // (design y, amount) of the band being flowed
     std::vector<PreparedPage> sheets_;
@@ -287,7 +347,7 @@ PreparedReport prepareReport(const std::vector<std::unique_ptr<Page>>& pages, co
         sheets.emplace_back(*page);
         firstOf.push_back(report.pageCount());
         const ExpressionContext context{variables, 0, 0, &report.unresolved};
-        BodyFlow flow(sheets.back(), report.pageCount() + 1, context);
+        BodyFlow flow(sheets.back(), context);
         flow.flowBands();
         std::vector<PreparedPage> body = flow.takeSheets();
         if (body.empty())
@@ -304,6 +364,7 @@ PreparedReport prepareReport(const std::vector<std::unique_ptr<Page>>& pages, co
             PreparedPage& page = report.pages[static_cast<std::size_t>(index)];
             const double left = sheet.left(index + 1);
             const double width = sheet.page.bandWidth();
+            page.translate(QPointF(left, 0));
             emitBand(sheet.page.pageHeader(), sheet.headerTop, left, width, context, page);
             emitBand(sheet.page.pageFooter(), sheet.footerTop, left, width, context, page);
         }

@@ -35,4 +35,19 @@ const PreparedImage* PreparedPage::findImage(const QString& objectName) const
     return nullptr;
 }
 
+void PreparedPage::translate(QPointF offset)
+{
+    for (PreparedText& text : texts) {
+        text.frame.translate(offset);
+        for (PreparedText::Line& line : text.lines)
+            line.baseline += offset;
+    }
+    for (PreparedImage& image : images) {
+        image.frame.translate(offset);
+        image.target.translate(offset);
+    }
+    for (PreparedLine& line : lines)
+        line.line.translate(offset);
+}
+
 } // namespace platform::report

@@ -56,6 +56,8 @@ struct PreparedPage {
     // The text or image of that object on this page; nullptr when absent.
     const PreparedText* findText(const QString& objectName) const;
     const PreparedImage* findImage(const QString& objectName) const;
+    // Moves everything on the page by offset.
+    void translate(QPointF offset);
 };
 
 struct PreparedReport {

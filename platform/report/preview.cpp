@@ -133,22 +133,15 @@ void PreviewDialog::buildUi()
 
 void PreviewDialog::fitToScreen()
 {
+    // Maximised, the window is fitted by the window manager, frame and all,
+    // into the free area of its parent's screen, wherever the manager puts
+    // the frame. Restored, it keeps a tenth of that area around it for the
+    // frame; without a window manager the area is all it gets.
     const QScreen* where = parentWidget() ? parentWidget()->screen() : screen();
     const QRect area = where->availableGeometry();
-    // The frame is known only once the window is shown; until then the
-    // window takes the whole area and is brought inside it when shown.
-    const QPoint inset = geometry().topLeft() - frameGeometry().topLeft();
-    const QSize frame = frameGeometry().size() - size();
-    setGeometry(QRect(area.topLeft() + inset, area.size() - frame));
-}
-
-void PreviewDialog::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    if (!fitted_) {
-        fitted_ = true;
-        fitToScreen();
-    }
+    const QMargins room(area.width() / 20, area.height() / 20, area.width() / 20, area.height() / 20);
+    setGeometry(area.marginsRemoved(room));
+    setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 void PreviewDialog::showPage(int index)

@@ -57,12 +57,10 @@ public:
     // The picture of the current page as shown, for tests and the view.
     QImage currentPageImage() const;
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     void buildUi();
-    // Covers the free area of the screen the window opens on, frame and all.
+    // Opens within the free area of the screen the window opens on, frame
+    // and all.
     void fitToScreen();
     void refresh();
     void zoomChosen(int index);
@@ -73,7 +71,6 @@ private:
     QPrinter printer_;
     int current_ = 0;
     double zoom_ = 1.0;
-    bool fitted_ = false;
 
     QScrollArea* scroll_ = nullptr;
     QLabel* pageView_ = nullptr;

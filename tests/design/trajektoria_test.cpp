@@ -2,6 +2,7 @@
 
 #include "platform/errors.h"
 #include "platform/numbers.h"
+#include "support/qtprinters.h"
 #include "support/testnames.h"
 #include "testsupport.h"
 
@@ -144,6 +145,48 @@ TEST(Geometry, StraightDeeperThanItsArcGivesNegativeRadiusWithoutRefusal)
     EXPECT_LT(w.Rwe, 0);
     EXPECT_LT(w.L2, 0);
     EXPECT_EQ(w.Status, design::KomunikatPromienCB);
+}
+
+TEST(Geometry, OneVerdictSaysWhetherAPipeCanBePulledAlongThePath)
+{
+    struct Case {
+        const char* name;
+        DaneTrajektorii dane;
+        QString verdict; // empty: a pipe can be pulled along the path
+        bool computable; // the installation checks can compute from it
+    };
+    platform::LocaleOverride comma(designtest::commaLocale());
+    DaneTrajektorii shallowC = with(domyslne(), 200, 12);
+    shallowC.HC = 1;
+    shallowC.OdcinkiProste = true;
+    DaneTrajektorii flatD = domyslne();
+    flatD.HD = 0;
+    DaneTrajektorii bothFaults = shallowC;
+    bothFaults.L = 20;
+    DaneTrajektorii belowMinimum = domyslne();
+    belowMinimum.MinR = 500;
+    const Case cases[] = {
+        {"defaults", domyslne(), QString(), true},
+        {"radius below the minimum only warns", belowMinimum, QString(), true},
+        {"DC of negative length", with(domyslne(), 80, 0), design::KomunikatDlugoscDC, true},
+        {"CB radius below zero, straights settable", shallowC,
+         QStringLiteral("Promień odcinka CB musi być większy od zera, a wynosi -64,6 m. Zwiększ zagłębienie "
+                        "punktu C lub skróć odcinek BA."),
+         false},
+        {"ED radius zero on the 3-segment path", flatD,
+         QStringLiteral("Promień odcinka ED musi być większy od zera, a wynosi 0,0 m. Zwiększ zagłębienie "
+                        "punktu D."),
+         false},
+        {"a radius not positive before a negative DC", bothFaults,
+         design::KomunikatPromieniaNiedodatniego(true, ObliczTrajektorie(bothFaults).Rwe, true), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto w = ObliczTrajektorie(c.dane);
+        EXPECT_EQ(w.Blad, c.verdict);
+        EXPECT_EQ(w.Obliczalna, c.computable);
+    }
+    EXPECT_LT(ObliczTrajektorie(bothFaults).L3, 0);
 }
 
 TEST(Geometry, UndefinedInputRaisesInsteadOfInfinity)

@@ -6,10 +6,12 @@
 #include "reportwindow_fixture.h"
 
 #include "design/trajektoria.h"
+#include "design/warstwypluczki.h"
 #include "report/ukladraportu.h"
 
 #include <QAction>
 #include <QRadioButton>
+#include <QTemporaryDir>
 
 #include <functional>
 
@@ -132,6 +134,102 @@ TEST_F(ReportInputsTest, PointRowsComputedFromOtherInputsRefuseTheirSection)
         EXPECT_TRUE(builder().ZbudujRaport()) << dialogs.messages().join(QLatin1Char('\n')).toStdString();
         while (grid().rowCount() > 2)
             press("But_UsunPobl");
+    }
+}
+
+// A point over a watercourse, computed from a soil typed by the user and a
+// borehole written as a project file may bring it.
+class PointFreshnessTest : public ReportInputsTest {
+protected:
+    void computeTypedPoint() const
+    {
+        click("RB_CiekWodny");
+        setText("LE_SredOtworuWiert", QStringLiteral("0210"));
+        enterLayer(0, design::GruntInne, local("3,0"));
+        setText("LE_CiezObj_W1", local("19,0"));
+        setText("LE_KatTarcia_W1", local("38,0"));
+        setText("LE_Kohezja_W1", local("0,0"));
+        setText("LE_ModulE_W1", local("137,0"));
+        setText("LE_Poisson_W1", local("0,20"));
+        setText("LE_HCieku", local("1,5"));
+        setText("LE_OdlOdWejscia", local("12,5"));
+        setText("LE_HwodyGrunt", local("1,0"));
+        press("But_Szczel_Oblicz");
+        onlySections({"CB_Szczel"});
+    }
+    // The report's answer: true when it prints, after its refusal otherwise.
+    bool prints()
+    {
+        dialogs.clear();
+        const bool built = builder().ZbudujRaport();
+        EXPECT_EQ(dialogs.messages(),
+                  built ? QStringList{} : QStringList{report::OdmowaNieaktualnychPunktow({1})});
+        return built;
+    }
+};
+
+TEST_F(PointFreshnessTest, RowsAreJudgedByTheNumbersTheyWereComputedFrom)
+{
+    struct Case {
+        const char* change;
+        std::vector<std::pair<const char*, const char*>> texts; // typed in this order
+        bool prints;
+    };
+    const Case cases[] = {
+        {"friction angle retyped", {{"LE_KatTarcia_W1", "38"}}, true},
+        {"friction angle with two decimals", {{"LE_KatTarcia_W1", "38,00"}}, true},
+        {"borehole as its field shows it", {{"LE_SredOtworuWiert", "210"}}, true},
+        {"water column with two decimals", {{"LE_HCieku", "1,50"}}, true},
+        {"borehole changed and changed back",
+         {{"LE_SredOtworuWiert", "250"}, {"LE_SredOtworuWiert", "210"}},
+         true},
+        {"friction angle", {{"LE_KatTarcia_W1", "39"}}, false},
+        {"cohesion", {{"LE_Kohezja_W1", "1,0"}}, false},
+        {"modulus", {{"LE_ModulE_W1", "90,0"}}, false},
+        {"Poisson ratio", {{"LE_Poisson_W1", "0,25"}}, false},
+        {"unit weight", {{"LE_CiezObj_W1", "20,0"}}, false},
+        {"water column", {{"LE_HCieku", "5,0"}}, false},
+        {"borehole", {{"LE_SredOtworuWiert", "250"}}, false},
+        {"a field emptied", {{"LE_Kohezja_W1", ""}}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        computeTypedPoint();
+        ASSERT_TRUE(prints());
+        for (const auto& [field, text] : c.texts)
+            setText(field, local(text));
+        EXPECT_EQ(prints(), c.prints);
+    }
+    // Off the watercourse the water column does not count, and the terrain
+    // the point was computed for does.
+    computeTypedPoint();
+    click("RB_TerenPlaski");
+    setText("LE_HCieku", local("5,0"));
+    EXPECT_FALSE(prints());
+    press("But_Szczel_Oblicz");
+    ASSERT_TRUE(prints());
+    setText("LE_HCieku", local("7,0"));
+    EXPECT_TRUE(prints());
+}
+
+TEST_F(PointFreshnessTest, RowsReadFromAProjectFileStandAsWritten)
+{
+    // The rows of a file come with no record of what they were computed
+    // from: neither the inputs changed before saving nor those the opening
+    // resets (the water column) refuse them.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("projekt.trk"));
+    for (const bool changed : {false, true}) {
+        SCOPED_TRACE(changed ? "borehole changed before saving" : "saved as computed");
+        computeTypedPoint();
+        if (changed)
+            setText("LE_SredOtworuWiert", QStringLiteral("250"));
+        dialogs.fileAnswers.push_back(path);
+        control<QAction>("P_Zapisz")->trigger();
+        dialogs.fileAnswers.push_back(path);
+        control<QAction>("P_Otworz")->trigger();
+        ASSERT_EQ(text("LE_HCieku"), QStringLiteral("0,0"));
+        EXPECT_TRUE(prints());
     }
 }
 

@@ -1,13 +1,19 @@
-// The report as it falls on the printed pages: the drilling-fluid section
-// opens a page where the layout puts it, its table keeps its title row on
-// every page it reaches, and a section heading never ends a page alone.
+// The report as it falls on the printed pages: every section on the page its
+// layout gives it and no page without body, whatever the sections and the
+// title; the drilling-fluid section opens a page where the layout puts it,
+// its table keeps its title row on every page it reaches, and neither a
+// section heading nor a block's label ends a page alone.
 
 #include "reportwindow_fixture.h"
 
 #include "platform/report/style.h"
+#include "platform/runtimefolder.h"
 #include "report/ukladraportu.h"
 
+#include <QDir>
+#include <QImage>
 #include <QRadioButton>
+#include <QTemporaryDir>
 
 #include <algorithm>
 
@@ -52,6 +58,70 @@ protected:
         for (int i = 1; i < count; ++i)
             press("But_DodajPobl");
     }
+    // The results every section needs, by the method and the pipe kind.
+    void computeAll(const char* method, int pipe) const
+    {
+        control<QRadioButton>(method)->click();
+        choose("CB_RodzajRuroc", pipe);
+        computeOperational();
+        computeGravelPoint();
+    }
+    // A project title of that many lines.
+    void titleOfLines(int count) const
+    {
+        QStringList title;
+        for (int i = 1; i <= count; ++i)
+            title << QStringLiteral("Przewiert sterowany rurociągu, etap %1").arg(i);
+        control<QWidget>("RE_Tytul")->setProperty("text", title.join(QLatin1Char('\n')));
+    }
+    // Pages (from 1) on which nothing of the body prints, only the header and
+    // the footer.
+    std::vector<int> pagesWithoutBody(const PreparedReport& prepared) const
+    {
+        QStringList body;
+        for (const auto& object : report().masterData(QStringLiteral("MasterData1")).objects())
+            body << object->name;
+        std::vector<int> empty;
+        for (int i = 0; i < prepared.pageCount(); ++i) {
+            const PreparedPage& page = prepared.pages[static_cast<std::size_t>(i)];
+            const bool holdsBody = std::any_of(body.begin(), body.end(), [&page](const QString& name) {
+                return page.findText(name) || page.findImage(name);
+            });
+            if (!holdsBody)
+                empty.push_back(i + 1);
+        }
+        return empty;
+    }
+};
+
+// The run-time folder with the real template and a one-pixel picture under
+// the name of every drawing and methodology page: the pages fall as they do
+// with the real pictures, whose frames the layout fixes, and a report is
+// quick to build.
+class SmallPictures {
+public:
+    SmallPictures()
+    {
+        const QString real = platform::runtimeFolder();
+        QImage pixel(1, 1, QImage::Format_RGB32);
+        pixel.fill(Qt::white);
+        for (const char* folder : {"Raport", "Rysunki"}) {
+            const QDir from(real + QLatin1Char('/') + QLatin1String(folder));
+            QDir(dir_.path()).mkpath(QLatin1String(folder));
+            const QDir to(dir_.filePath(QLatin1String(folder)));
+            for (const QString& name : from.entryList({QStringLiteral("*.jpg")}, QDir::Files))
+                EXPECT_TRUE(pixel.save(to.filePath(name), "JPG"));
+        }
+        EXPECT_TRUE(QFile::copy(real + QStringLiteral("/Raport/Raport.fr3"),
+                                dir_.filePath(QStringLiteral("Raport/Raport.fr3"))));
+        platform::setRuntimeFolder(dir_.path());
+    }
+    ~SmallPictures() { platform::setRuntimeFolder(QString()); }
+    SmallPictures(const SmallPictures&) = delete;
+    SmallPictures& operator=(const SmallPictures&) = delete;
+
+private:
+    QTemporaryDir dir_;
 };
 
 } // namespace
@@ -158,4 +228,97 @@ TEST_F(ReportPagesTest, SectionHeadingStaysOnThePageOfItsDrawing)
     const PreparedPage& page = prepared.pages[static_cast<std::size_t>(headingPages[0])];
     EXPECT_NEAR(page.findImage(drawing->name)->frame.top(), page.findText(heading->name)->frame.top() + 65,
                 kTolerance);
+}
+
+TEST_F(ReportPagesTest, EveryBoxTickedFallsOnThePagesOfTheLayout)
+{
+    // The layout of the full report (ASTM F1962, gravity pipe) puts the
+    // installation-buckling methodology page at 4905 and the operational
+    // heading at 5949: page 6 and page 7 of pages 982 high, each section on
+    // its own pages and eleven in all.
+    computeAll("RB_ASTM", 0);
+    ASSERT_TRUE(builder().ZbudujRaport()) << dialogs.messages().join(QLatin1Char('\n')).toStdString();
+    const PreparedReport prepared = report().prepare();
+    const std::vector<std::vector<int>> expected = {
+        {1},  {1},  {1},    {1},  {1}, {1}, // project data
+        {2},  {2},  {2, 3}, {3},  {4},      // installation force, its two methodology pages
+        {5},  {5},  {5},    {6},            // installation buckling, its methodology page
+        {7},  {7},  {7, 8}, {8},  {9},      // operational buckling, its two methodology pages
+        {10}, {10}, {10},   {11},           // drilling fluid, its methodology page
+    };
+    const auto& objects = report().masterData(QStringLiteral("MasterData1")).objects();
+    ASSERT_EQ(objects.size(), expected.size());
+    EXPECT_EQ(objects[14]->top, 4905);
+    EXPECT_EQ(objects[15]->top, 5949);
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        std::vector<int> pages = pagesOf(prepared, objects[i]->name);
+        for (int& page : pages)
+            ++page;
+        EXPECT_EQ(pages, expected[i]) << "object " << i << " at " << objects[i]->top;
+    }
+    EXPECT_EQ(prepared.pageCount(), 11);
+    // The methodology page of 984 fills page 6 from its top.
+    const PreparedImage* methodology = prepared.pages.at(5).findImage(objects[14]->name);
+    ASSERT_NE(methodology, nullptr);
+    EXPECT_NEAR(methodology->frame.top(), kBodyTop, kTolerance);
+    EXPECT_NEAR(methodology->frame.height(), report::WysokoscStrony, kTolerance);
+}
+
+TEST_F(ReportPagesTest, NoPageHoldsOnlyItsHeaderAndFooter)
+{
+    const SmallPictures pictures;
+    const char* const sections[] = {"CB_DaneOprac", "CB_SilaInst", "CB_WybInst", "CB_WybEkspl", "CB_Szczel"};
+    const char* const methodology[] = {"CB_SilaInst_MO", "CB_WybInst_MO", "CB_WybEkspl_MO", "CB_Szczel_MO"};
+    struct Design {
+        const char* method;
+        int pipe;
+    };
+    for (const Design& design :
+         {Design{"RB_ASTM", 0}, Design{"RB_ASTM", 1}, Design{"RB_PRCI", 0}, Design{"RB_PRCI", 1}}) {
+        SCOPED_TRACE(QStringLiteral("%1, pipe kind %2")
+                         .arg(QLatin1String(design.method))
+                         .arg(design.pipe)
+                         .toStdString());
+        computeAll(design.method, design.pipe);
+        // Every combination of sections, with and without their methodology pages.
+        for (const bool pages : {true, false}) {
+            for (const char* name : methodology)
+                tick(name, pages);
+            for (int combination = 1; combination < 32; ++combination) {
+                for (int s = 0; s < 5; ++s)
+                    tick(sections[s], (combination >> s & 1) != 0);
+                ASSERT_TRUE(builder().ZbudujRaport());
+                EXPECT_EQ(pagesWithoutBody(report().prepare()), std::vector<int>{})
+                    << "sections " << combination << (pages ? " with" : " without") << " methodology";
+            }
+        }
+        // Every box ticked under a title of 1 to 40 lines.
+        for (const char* name : sections)
+            tick(name, true);
+        for (const char* name : methodology)
+            tick(name, true);
+        for (int lines = 1; lines <= 40; ++lines) {
+            titleOfLines(lines);
+            ASSERT_TRUE(builder().ZbudujRaport());
+            EXPECT_EQ(pagesWithoutBody(report().prepare()), std::vector<int>{}) << lines << " title lines";
+        }
+    }
+}
+
+TEST_F(ReportPagesTest, ABlocksLabelStaysWithItsContent)
+{
+    titleOfLines(34);
+    control<QWidget>("RE_Inwestor")
+        ->setProperty("text", QStringLiteral("INWESTOR:\nGmina Miejska Przykładowo\nul. Rynek 1\n00-001 "
+                                             "Przykładowo"));
+    onlySections({"CB_DaneOprac"});
+    ASSERT_TRUE(builder().ZbudujRaport());
+    const PreparedReport prepared = report().prepare();
+    int labelPage = -1;
+    for (int i = 0; i < prepared.pageCount(); ++i)
+        if (prepared.pages[static_cast<std::size_t>(i)].textLines().contains(QStringLiteral("INWESTOR:")))
+            labelPage = i;
+    ASSERT_GE(labelPage, 0);
+    EXPECT_TRUE(prepared.pages[static_cast<std::size_t>(labelPage)].textLines().contains(
+        QStringLiteral("Gmina Miejska Przykładowo")));
 }

@@ -288,6 +288,15 @@ TEST_F(UkladRaportuTest, OperationalWithoutResultsRefusesAndStops)
     EXPECT_EQ(miejsca(u).back(), (Miejsce{"Raport/MO_wyb_inst.jpg", 4905, 984}));
 }
 
+TEST_F(UkladRaportuTest, OperationalCheckRunAgainWithoutResultsRefusesWithItsOwnMessage)
+{
+    z.WspUgiecEkspl.clear();
+    z.BladWybEkspl = QStringLiteral("Suma obciążeń rury wynosi zero.");
+    const UkladRaportu u = UlozRaport(z);
+    EXPECT_EQ(u.odmowa, z.BladWybEkspl);
+    EXPECT_EQ(miejsca(u).back(), (Miejsce{"Raport/MO_wyb_inst.jpg", 4905, 984}));
+}
+
 TEST_F(UkladRaportuTest, DrillingFluidWithoutFirstResultRefuses)
 {
     z.Tab_S = siatka(3, false);
@@ -334,7 +343,7 @@ TEST_F(UkladRaportuTest, OutOfDateInputsRefuseTheSectionsThatWouldPrintThem)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        z.NiemozliwaTrajektoria = c.trajektoria;
+        z.BladTrajektorii = c.trajektoria;
         z.NieaktualnePunkty = c.punkty;
         const UkladRaportu u = UlozRaport(z);
         EXPECT_EQ(u.odmowa, c.odmowa);

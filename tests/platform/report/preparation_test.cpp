@@ -1,84 +1,13 @@
 #include "platform/errors.h"
-#include "platform/report/report.h"
 
-#include "reportfixture.h"
+#include "preparationfixture.h"
 #include "support/qtprinters.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using namespace platform::report;
-
-// The template's page: A4, 10 mm top and bottom, 21.2 mm sides, header 35, footer 27.
-constexpr double left = 21.2 * unitsPerMm;
-constexpr double bandWidth = 633.449228;
-constexpr double bodyTop = 10 * unitsPerMm + 35;
-constexpr double footerTop = 297 * unitsPerMm - 10 * unitsPerMm - 27;
-constexpr double bodyHeight = footerTop - bodyTop;
-constexpr double tolerance = 1e-6;
-// Arial 10 points is drawn 13 units high (13.333 rounded to whole pixels).
-constexpr double em10 = 13;
-
-QString words(int count)
-{
-    QStringList list;
-    for (int i = 1; i <= count; ++i)
-        list << QStringLiteral("słowo%1").arg(i);
-    return list.join(QLatin1Char(' '));
-}
-
-QString numberedLines(int count)
-{
-    QStringList list;
-    for (int i = 1; i <= count; ++i)
-        list << QStringLiteral("Wiersz %1").arg(i);
-    return list.join(QLatin1Char('\n'));
-}
-
-class ReportPreparation : public ::testing::Test, public reporttest::ReportTest {
-protected:
-    MemoObject& memo(double top, double height, const QString& text)
-    {
-        MemoObject& m = body().addMemo();
-        m.top = top;
-        m.width = 630;
-        m.height = height;
-        m.text = text;
-        return m;
-    }
-
-    PictureObject& picture(double top, double height)
-    {
-        PictureObject& p = body().addPicture();
-        p.top = top;
-        p.width = 630;
-        p.height = height;
-        p.image = reporttest::solidImage(1890, 915);
-        return p;
-    }
-
-    // Every line of body text and every picture lies whole inside the body
-    // of its page.
-    static void expectNothingCut(const PreparedReport& prepared)
-    {
-        for (const PreparedPage& page : prepared.pages) {
-            for (const PreparedText& text : page.texts) {
-                if (text.frame.top() < bodyTop - tolerance || text.frame.top() >= footerTop)
-                    continue; // header and footer
-                // Liberation Sans rises 0.905 em above its baseline and falls 0.212 em below.
-                for (const auto& line : text.lines) {
-                    EXPECT_GE(line.baseline.y() - 0.9 * em10, bodyTop - tolerance) << line.text.toStdString();
-                    EXPECT_LE(line.baseline.y() + 0.2 * em10, footerTop) << line.text.toStdString();
-                }
-            }
-            for (const PreparedImage& image : page.images) {
-                EXPECT_GE(image.frame.top(), bodyTop - tolerance) << image.objectName.toStdString();
-                EXPECT_LE(image.frame.bottom(), footerTop + tolerance) << image.objectName.toStdString();
-            }
-        }
-    }
-};
+using namespace reporttest;
 
 TEST_F(ReportPreparation, AnEmptyBodyGivesOnePageWithHeaderAndCounters)
 {
@@ -199,6 +128,7 @@ TEST_F(ReportPreparation, ABandThatDoesNotStretchKeepsItsObjectsSizes)
 
 TEST_F(ReportPreparation, APictureThatWouldBeCutMovesWholeToTheNextPage)
 {
+    memo(0, 20, QStringLiteral("Tekst nad rysunkiem"));
     PictureObject& drawing = picture(900, 305);
     MemoObject& after = memo(1205, 50, QStringLiteral("Tekst pod rysunkiem"));
     const PreparedReport prepared = report.prepare();

@@ -152,6 +152,8 @@ TEST_F(ReportPreview, OpensWithinTheFreeAreaOfItsScreenAndShowsAWholePage)
 {
     auto dialog = preview();
     dialog->show();
+    // Maximised, a window manager fits the frame into the free area itself.
+    EXPECT_TRUE(dialog->isMaximized());
     const QRect area = dialog->screen()->availableGeometry();
     EXPECT_TRUE(area.contains(dialog->frameGeometry()))
         << dialog->frameGeometry().width() << " x " << dialog->frameGeometry().height();
