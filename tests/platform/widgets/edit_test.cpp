@@ -91,7 +91,7 @@ TEST_F(KeyHook, InputMethodTextIsOfferedToo)
 TEST_F(KeyHook, AnInputMethodCommitIsOfferedAgainstTheTextAsItGrows)
 {
     rule = [this](QChar& key) {
-        if (key == QLatin1Char(',') && edit.text().contains(QLatin1Char(',')))
+        if (key == QLatin1Char(',') && edit.textForKeyFilter().contains(QLatin1Char(',')))
             key = QChar();
     };
     QInputMethodEvent event;
@@ -101,13 +101,13 @@ TEST_F(KeyHook, AnInputMethodCommitIsOfferedAgainstTheTextAsItGrows)
 }
 
 // A paste, a middle-click or a drop hands its text on as if it were typed,
-// one character at a time against the text as it then stands; it carries no
+// one character at a time against the text as it will stand; it carries no
 // keys, so its line breaks and tabs are neither offered nor inserted.
 TEST_F(KeyHook, ReceivedTextIsOfferedAsTyped)
 {
     QStringList textsSeen;
     rule = [&](QChar& key) {
-        textsSeen << edit.text();
+        textsSeen << edit.textForKeyFilter();
         if (key == QLatin1Char('x'))
             key = QChar();
     };
@@ -124,17 +124,18 @@ TEST_F(KeyHook, PasteGoesThroughTheHookAndAReadOnlyEditTakesNothing)
             key = QChar();
     };
     QApplication::clipboard()->setText(QStringLiteral("-1a2"));
-    edit.paste();
+    edit.pasteClipboard();
     EXPECT_EQ(edit.text(), QStringLiteral("12"));
     edit.setReadOnly(true);
     offered.clear();
-    edit.paste();
+    edit.pasteClipboard();
     EXPECT_TRUE(offered.isEmpty());
     EXPECT_EQ(edit.text(), QStringLiteral("12"));
 }
 
 // A control key arrives as its character; dropped, its action does not happen,
-// passed on, it does.
+// passed on, it does. A paste passed on offers the clipboard's characters in
+// their turn, as every pasted text is.
 struct ControlKey {
     const char* name;
     Qt::Key key;
@@ -142,6 +143,7 @@ struct ControlKey {
     char16_t character;
     QString textWhenPassed; // start: "12" with the cursor at the end, clipboard "9"
     QString clipboardWhenPassed;
+    QString offeredNextWhenPassed;
 };
 
 void PrintTo(const ControlKey& key, std::ostream* out)
@@ -168,24 +170,29 @@ TEST_P(ControlKeys, ArriveAsControlCharacters)
                 typed = QChar();
         };
         QTest::keyClick(&edit, key.key, key.modifiers);
-        EXPECT_EQ(offered, QString(QChar(key.character)));
+        EXPECT_EQ(offered, QString(QChar(key.character)) + (drop ? QString() : key.offeredNextWhenPassed));
         EXPECT_EQ(edit.text(), drop ? QStringLiteral("12") : key.textWhenPassed);
         EXPECT_EQ(QApplication::clipboard()->text(), drop ? QStringLiteral("9") : key.clipboardWhenPassed);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, ControlKeys,
-    ::testing::Values(
-        ControlKey{"Backspace", Qt::Key_Backspace, Qt::NoModifier, 8, QStringLiteral("1"),
-                   QStringLiteral("9")},
-        ControlKey{"Return", Qt::Key_Return, Qt::NoModifier, 13, QStringLiteral("12"), QStringLiteral("9")},
-        ControlKey{"Enter", Qt::Key_Enter, Qt::KeypadModifier, 13, QStringLiteral("12"), QStringLiteral("9")},
-        ControlKey{"Copy", Qt::Key_C, Qt::ControlModifier, 3, QStringLiteral("12"), QStringLiteral("12")},
-        ControlKey{"Cut", Qt::Key_X, Qt::ControlModifier, 24, QString(), QStringLiteral("12")},
-        ControlKey{"Paste", Qt::Key_V, Qt::ControlModifier, 22, QStringLiteral("129"), QStringLiteral("9")},
-        ControlKey{"Undo", Qt::Key_Z, Qt::ControlModifier, 26, QString(), QStringLiteral("9")}),
-    testnames::ByName());
+INSTANTIATE_TEST_SUITE_P(Keys, ControlKeys,
+                         ::testing::Values(ControlKey{"Backspace", Qt::Key_Backspace, Qt::NoModifier, 8,
+                                                      QStringLiteral("1"), QStringLiteral("9"), QString()},
+                                           ControlKey{"Return", Qt::Key_Return, Qt::NoModifier, 13,
+                                                      QStringLiteral("12"), QStringLiteral("9"), QString()},
+                                           ControlKey{"Enter", Qt::Key_Enter, Qt::KeypadModifier, 13,
+                                                      QStringLiteral("12"), QStringLiteral("9"), QString()},
+                                           ControlKey{"Copy", Qt::Key_C, Qt::ControlModifier, 3,
+                                                      QStringLiteral("12"), QStringLiteral("12"), QString()},
+                                           ControlKey{"Cut", Qt::Key_X, Qt::ControlModifier, 24, QString(),
+                                                      QStringLiteral("12"), QString()},
+                                           ControlKey{"Paste", Qt::Key_V, Qt::ControlModifier, 22,
+                                                      QStringLiteral("129"), QStringLiteral("9"),
+                                                      QStringLiteral("9")},
+                                           ControlKey{"Undo", Qt::Key_Z, Qt::ControlModifier, 26, QString(),
+                                                      QStringLiteral("9"), QString()}),
+                         testnames::ByName());
 
 TEST(EditColor, IsTheBackgroundAndStartsWhite)
 {
