@@ -1,12 +1,16 @@
 #include "combobox.h"
 
 #include "fieldsupport.h"
+#include "wheel.h"
 
 namespace platform {
 
 ComboBox::ComboBox(QWidget* parent) : QComboBox(parent)
 {
     setEditable(false);
+    // Qt's default would also give the list the focus when the wheel turns
+    // over it; the list takes the focus by a click or the keyboard only.
+    setFocusPolicy(Qt::StrongFocus);
     connect(this, &QComboBox::activated, this, &ComboBox::changed);
 }
 
@@ -22,6 +26,12 @@ void ComboBox::focusOutEvent(QFocusEvent* event)
     QComboBox::focusOutEvent(event);
     if (detail::fieldWasLeft(*this, *event))
         Q_EMIT exited();
+}
+
+void ComboBox::wheelEvent(QWheelEvent* event)
+{
+    if (detail::takesWheel(*this, *event))
+        QComboBox::wheelEvent(event);
 }
 
 bool ComboBox::focusNextPrevChild(bool next)
