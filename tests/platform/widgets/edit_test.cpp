@@ -1,5 +1,7 @@
 // The key hook of the edits: every typed character is offered before the edit
-// takes it, and the receiver may drop or replace it.
+// takes it, and the receiver may drop or replace it; text that arrives without
+// keys goes through it too and in at once. An edit reached by the keyboard or
+// from code selects its text.
 
 #include "platform/widgets/edit.h"
 #include "support/testnames.h"
@@ -132,6 +134,114 @@ TEST_F(KeyHook, PasteGoesThroughTheHookAndAReadOnlyEditTakesNothing)
     EXPECT_TRUE(offered.isEmpty());
     EXPECT_EQ(edit.text(), QStringLiteral("12"));
 }
+
+// A received text replaces the selection: each character is judged against
+// the text as it will stand, so a separator replacing the field's own
+// separator is kept, and a second one after it is not.
+TEST_F(KeyHook, ReceivedTextIsJudgedAgainstTheTextAsItWillStand)
+{
+    QStringList textsSeen;
+    rule = [&](QChar& key) {
+        textsSeen << edit.textForKeyFilter();
+        if (key == QLatin1Char(',') && edit.textForKeyFilter().contains(QLatin1Char(',')))
+            key = QChar();
+    };
+    edit.setText(QStringLiteral("12,50"));
+    edit.setSelection(2, 3);
+    edit.receiveText(QStringLiteral(",7,5"));
+    EXPECT_EQ(textsSeen, QStringList({QStringLiteral("12"), QStringLiteral("12,"), QStringLiteral("12,7"),
+                                      QStringLiteral("12,7")}));
+    EXPECT_EQ(edit.text(), QStringLiteral("12,75"));
+    EXPECT_EQ(edit.textForKeyFilter(), edit.text()) << "a typed key is judged against the text itself";
+}
+
+// What is kept goes in as one change, undone in one step; offering stops
+// where the field is full.
+TEST_F(KeyHook, ReceivedTextGoesInAtOnceUpToTheLimit)
+{
+    edit.setMaxLength(5);
+    edit.setText(QStringLiteral("12"));
+    QStringList texts;
+    QObject::connect(&edit, &Edit::textChanged, &edit, [&](const QString& text) { texts << text; });
+    edit.receiveText(QStringLiteral("34567"));
+    EXPECT_EQ(offered, QStringLiteral("345"));
+    EXPECT_EQ(texts, QStringList{QStringLiteral("12345")});
+    edit.undo();
+    EXPECT_EQ(edit.text(), QStringLiteral("12"));
+}
+
+// Ctrl+V let through by the hook pastes through the hook as well.
+TEST_F(KeyHook, ACtrlVLetThroughPastesThroughTheHook)
+{
+    rule = [](QChar& key) {
+        if (key == QLatin1Char('x'))
+            key = QChar();
+    };
+    QApplication::clipboard()->setText(QStringLiteral("1x\t2"));
+    QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(offered, QString(QChar(22)) + QStringLiteral("1x2"));
+    EXPECT_EQ(edit.text(), QStringLiteral("12"));
+}
+
+// A commit that ends a composition leaves the field showing exactly its text,
+// the composition gone.
+TEST_F(KeyHook, ACommitEndingACompositionShowsWhatTheFieldHolds)
+{
+    rule = [](QChar& key) {
+        if (!key.isDigit())
+            key = QChar();
+    };
+    edit.resize(120, 23);
+    edit.setText(QStringLiteral("12"));
+    QInputMethodEvent composing(QStringLiteral("99"), {});
+    QApplication::sendEvent(&edit, &composing);
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("5x"));
+    QApplication::sendEvent(&edit, &commit);
+    EXPECT_EQ(edit.text(), QStringLiteral("125"));
+
+    Edit plain;
+    plain.resize(edit.size());
+    plain.setText(QStringLiteral("125"));
+    EXPECT_EQ(edit.grab().toImage(), plain.grab().toImage());
+}
+
+// Reached by the keyboard or given the focus from code, the field selects its
+// whole text; a click and a focus coming back from a popup, a menu or another
+// window leave the user's selection as it was.
+struct FocusArrival {
+    const char* name;
+    Qt::FocusReason reason;
+    bool selectsAll;
+};
+
+void PrintTo(const FocusArrival& arrival, std::ostream* out)
+{
+    *out << arrival.name;
+}
+
+class FocusIn : public ::testing::TestWithParam<FocusArrival> {};
+
+TEST_P(FocusIn, SelectsTheWholeTextWhenReachedByKeyboardOrCode)
+{
+    Edit edit;
+    edit.setText(QStringLiteral("12,50"));
+    edit.setSelection(1, 3);
+    QFocusEvent event(QEvent::FocusIn, GetParam().reason);
+    QApplication::sendEvent(&edit, &event);
+    EXPECT_EQ(edit.selectedText(), GetParam().selectsAll ? QStringLiteral("12,50") : QStringLiteral("2,5"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Reasons, FocusIn,
+                         ::testing::Values(FocusArrival{"Tab", Qt::TabFocusReason, true},
+                                           FocusArrival{"Backtab", Qt::BacktabFocusReason, true},
+                                           FocusArrival{"Shortcut", Qt::ShortcutFocusReason, true},
+                                           FocusArrival{"Code", Qt::OtherFocusReason, true},
+                                           FocusArrival{"Mouse", Qt::MouseFocusReason, false},
+                                           FocusArrival{"Popup", Qt::PopupFocusReason, false},
+                                           FocusArrival{"MenuBar", Qt::MenuBarFocusReason, false},
+                                           FocusArrival{"ActiveWindow", Qt::ActiveWindowFocusReason, false}),
+                         testnames::ByName());
 
 // A control key arrives as its character; dropped, its action does not happen,
 // passed on, it does. A paste passed on offers the clipboard's characters in
