@@ -1,7 +1,7 @@
 #pragma once
 // One real main window per test, built with scripted dialogs, shown at the
-// design size under the offscreen platform and active, so focus moves run the
-// exit handlers as they do for the user.
+// design size (under the offscreen platform or on a virtual screen) and
+// active, so focus moves run the exit handlers as they do for the user.
 
 #include "app/mainwindow.h"
 #include "platform/dialogs.h"
@@ -48,6 +48,7 @@ protected:
         window = std::make_unique<MainWindow>(dialogs);
         window->resize(1230, 694);
         window->show();
+        window->activateWindow(); // what activates it on a real display
         QApplication::setActiveWindow(window.get());
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     }
