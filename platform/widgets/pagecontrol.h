@@ -1,11 +1,12 @@
 #pragma once
-// A row of tabs over a stack of pages whose focus behaves like the Windows tab
-// control's: a click on a tab gives the focus to the tab row, and a page
-// switch made by the keyboard (Ctrl+Tab) or from code moves a focus held on
-// the outgoing page to the tab row as well. Qt's own tab widget would hand
-// the focus to a field of the incoming page, whose exit would then run at the
-// next click although the user never entered it. The field left keeps its
-// exit, as when any other control takes the focus from it.
+// A row of tabs over a stack of pages that keeps the focus with the tab row:
+// a click on a tab gives the focus to the tab row, and a page switch made by
+// the keyboard (Ctrl+Tab) or from code moves a focus held on the outgoing
+// page to the tab row as well. Qt's own tab widget would hand the focus to a
+// field of the incoming page, whose exit would then run at the next click
+// although the user never entered it. The field left keeps its exit, as when
+// any other control takes the focus from it. The wheel switches pages only
+// while the tab row holds the focus.
 
 #include <QTabWidget>
 
