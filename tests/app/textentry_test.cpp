@@ -191,6 +191,7 @@ TEST_P(NumberFieldDrop, IsRefused)
     const RefusedDrop& c = GetParam();
     auto* field = control<platform::Edit>(c.field);
     showPageOf(c.field);
+    field->setReadOnly(false); // the soil's numbers open for a user-defined soil
     const QString before = field->text();
     EXPECT_FALSE(pointer::dropText(*field, field->rect().center(), QString::fromUtf8(c.dropped)));
     EXPECT_EQ(field->text(), before);
@@ -199,7 +200,8 @@ TEST_P(NumberFieldDrop, IsRefused)
 INSTANTIATE_TEST_SUITE_P(Fields, NumberFieldDrop,
                          ::testing::Values(RefusedDrop{"LE_Traj_L", "200,Trajektoria0"},
                                            RefusedDrop{"LE_Hwarstwy", "-1"}, RefusedDrop{"LE_Hwarstwy", "12"},
-                                           RefusedDrop{"LE_WspTarcia", "0,4"}),
+                                           RefusedDrop{"LE_WspTarcia", "0,4"},
+                                           RefusedDrop{"LE_CiezObj_W1", "18,5"}),
                          [](const ::testing::TestParamInfo<RefusedDrop>& info) {
                              return testnames::joined({QString::fromLatin1(info.param.field),
                                                        QString::fromUtf8(info.param.dropped)});
