@@ -40,8 +40,9 @@ public:
     void pasteClipboard();
 
     // The text a receiver of keyPress() judges the offered character against:
-    // for a typed key the field's text as it stands, selection included; for a
-    // received text the text as it will stand once the selection is replaced.
+    // for a typed key the field's text as it stands, selection included (and
+    // what the same key typed before the character); for a received text the
+    // text as it will stand once the selection is replaced by what was kept.
     QString textForKeyFilter() const;
 
 Q_SIGNALS:
