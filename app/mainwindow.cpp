@@ -18,6 +18,7 @@
 #include "platform/runtimefolder.h"
 #include "platform/widgets/overlaypanel.h"
 #include "platform/widgets/pagecontrol.h"
+#include "platform/widgets/pushbuttons.h"
 #include "project/projectfiles.h"
 #include "report/reportbuilder.h"
 #include "report/reportpanel.h"
@@ -51,6 +52,7 @@ MainWindow::MainWindow(platform::Dialogs& dialogs, QWidget* parent)
     buildPages();
     buildOverlayPanels();
     loadFormPictures();
+    platform::letEnterPressButtons(*this);
 
     numberFields_ = std::make_unique<NumberFields>(*this);
     installationChecks_ = std::make_unique<InstallationChecks>(*forms_, *design_);

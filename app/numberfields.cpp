@@ -118,6 +118,9 @@ NumberFields::NumberFields(QWidget& window) : window_(window)
 {
     for (const NumberField& row : kNumberFields) {
         auto* field = &platform::control<platform::Edit>(window_, row.name);
+        // A drop would change the value without the field ever taking the
+        // focus, so no exit would check or format it.
+        field->setAcceptDrops(false);
         platform::bind(field, &platform::Edit::keyPress, field, [this, field, &row](QChar& key) {
             const bool enter = key == kEnter;
             filterNumericKey(*field, key);
@@ -149,7 +152,7 @@ void NumberFields::filterNumericKey(platform::Edit& field, QChar& key)
         return;
     if (key == QLatin1Char(',') || key == QLatin1Char('.')) {
         const QChar separator = platform::decimalSeparator();
-        key = field.text().contains(separator) ? QChar() : separator;
+        key = field.textForKeyFilter().contains(separator) ? QChar() : separator;
         return;
     }
     key = QChar();

@@ -2,12 +2,16 @@
 
 #include "fieldsupport.h"
 #include "platform/activecontrol.h"
+#include "wheel.h"
 
 namespace platform {
 
 ComboBox::ComboBox(QWidget* parent) : QComboBox(parent)
 {
     setEditable(false);
+    // Qt's default would also give the list the focus when the wheel turns
+    // over it; the list takes the focus by a click or the keyboard only.
+    setFocusPolicy(Qt::StrongFocus);
     connect(this, &QComboBox::activated, this, &ComboBox::changed);
     followActiveControls();
     connect(this, &QComboBox::activated, this, [this] { noteEdited(*this); });
@@ -24,6 +28,12 @@ void ComboBox::customEvent(QEvent* event)
 {
     if (event->type() == ExitEvent::type())
         Q_EMIT exited();
+}
+
+void ComboBox::wheelEvent(QWheelEvent* event)
+{
+    if (detail::takesWheel(*this, *event))
+        QComboBox::wheelEvent(event);
 }
 
 bool ComboBox::focusNextPrevChild(bool next)

@@ -1,7 +1,7 @@
 #pragma once
 // A drop-down list. Setting the index from code runs nothing, and an index
 // below -1 or past the last item is ignored; a choice made by the user emits
-// changed().
+// changed(). The wheel chooses only while the list holds the focus.
 
 #include <QColor>
 #include <QComboBox>
@@ -29,6 +29,7 @@ Q_SIGNALS:
 
 protected:
     void customEvent(QEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     bool focusNextPrevChild(bool next) override;
 };
 

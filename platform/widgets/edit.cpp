@@ -5,15 +5,21 @@
 #include "platform/activecontrol.h"
 
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QMenu>
+#include <QMetaMethod>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 
 #include <algorithm>
+#include <iterator>
+#include <limits>
 
 namespace platform {
 
@@ -21,6 +27,7 @@ namespace {
 
 constexpr char16_t backspace = 8;
 constexpr char16_t enter = 13;
+constexpr char16_t pasteCommand = 22;
 
 // The clipboard and undo commands reach the key hook as the control
 // characters that Ctrl+C, Ctrl+X, Ctrl+V and Ctrl+Z type.
@@ -33,13 +40,23 @@ struct Command {
 constexpr Command commands[] = {
     {QKeySequence::Copy, Qt::Key_C, 3},
     {QKeySequence::Cut, Qt::Key_X, 24},
-    {QKeySequence::Paste, Qt::Key_V, 22},
+    {QKeySequence::Paste, Qt::Key_V, pasteCommand},
     {QKeySequence::Undo, Qt::Key_Z, 26},
 };
 
 bool allPrintable(const QString& text)
 {
     return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.isPrint(); });
+}
+
+// The printable characters of a text that arrives without keys.
+QString printableOnly(const QString& text)
+{
+    QString printable;
+    printable.reserve(text.size());
+    std::copy_if(text.cbegin(), text.cend(), std::back_inserter(printable),
+                 [](QChar c) { return c.isPrint(); });
+    return printable;
 }
 
 // The characters a key press types, as the key hook sees them; empty for keys
@@ -54,7 +71,9 @@ QString typedBy(const QKeyEvent& event)
         return QString(QChar(backspace));
     if (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter)
         return QString(QChar(enter));
-    // Ctrl together with Alt is AltGr on Windows, which types letters such as "ą".
+    // A key held with Ctrl alone (or with Meta) is a shortcut and types
+    // nothing. Ctrl with Alt is how some keyboards report AltGr, which types
+    // the Polish letters such as "ą", so such a key types its text.
     const Qt::KeyboardModifiers modifiers = event.modifiers();
     if (modifiers.testFlag(Qt::MetaModifier) ||
         (modifiers.testFlag(Qt::ControlModifier) && !modifiers.testFlag(Qt::AltModifier)))
@@ -78,6 +97,14 @@ QKeyEvent keyPressFor(QChar character)
     return QKeyEvent(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
 }
 
+// QLineEdit's own paste slot, to which its standard context menu connects the
+// paste command.
+QMetaMethod unfilteredPaste()
+{
+    const QMetaObject& lineEdit = QLineEdit::staticMetaObject;
+    return lineEdit.method(lineEdit.indexOfSlot("paste()"));
+}
+
 } // namespace
 
 Edit::Edit(QWidget* parent) : QLineEdit(parent)
@@ -97,52 +124,93 @@ void Edit::setColor(const QColor& color)
     detail::setPaletteColor(*this, QPalette::Base, color);
 }
 
-QString Edit::offer(const QString& typed)
+QString Edit::textForKeyFilter() const
 {
-    QString kept;
-    for (QChar character : typed) {
+    return offer_ ? offer_->before + offer_->kept + offer_->after : text();
+}
+
+QString Edit::offer(const QString& characters, const QString& before, const QString& after, qsizetype room)
+{
+    const QScopedValueRollback<std::optional<Offer>> onOffer(offer_, Offer{before, {}, after});
+    for (QChar character : characters) {
+        if (offer_->kept.size() >= room)
+            break;
         Q_EMIT keyPress(character);
         if (!character.isNull())
-            kept += character;
+            offer_->kept += character;
     }
-    return kept;
+    return offer_->kept;
 }
 
 void Edit::keyPressEvent(QKeyEvent* event)
 {
     const QString typed = typedBy(*event);
-    const QString kept = typed.isEmpty() ? typed : offer(typed);
-    if (kept == typed) {
+    const QString kept =
+        typed.isEmpty() ? typed : offer(typed, text(), {}, std::numeric_limits<qsizetype>::max());
+    if (kept == typed && kept != QString(QChar(pasteCommand))) {
         QLineEdit::keyPressEvent(event);
         return;
     }
     event->accept();
     for (QChar character : kept) {
+        if (character == QChar(pasteCommand)) {
+            pasteClipboard();
+            continue;
+        }
         QKeyEvent replacement = keyPressFor(character);
         QLineEdit::keyPressEvent(&replacement);
     }
 }
 
-// A plain commit (nothing being composed, nothing replaced) is received like a
-// paste, one character at a time against the text as it then stands, so a
-// commit of two separators keeps only the first. A commit that ends a
-// composition is offered whole against the text before it.
+// A commit is offered against the text as it will stand: Qt takes out the
+// selection, then the range the input method replaces around the cursor, and
+// puts the commit there. The event then goes on to Qt with what was kept, so
+// that the composition it ends is cleared from the field as well and the
+// field shows exactly its text.
 void Edit::inputMethodEvent(QInputMethodEvent* event)
 {
-    const QString typed = event->commitString();
-    if (!typed.isEmpty() && event->preeditString().isEmpty() && event->replacementLength() == 0) {
-        event->accept();
-        receiveText(typed);
-        return;
-    }
-    const QString kept = typed.isEmpty() ? typed : offer(typed);
-    if (kept == typed) {
+    const QString commit = event->commitString();
+    if (commit.isEmpty() || isReadOnly()) {
         QLineEdit::inputMethodEvent(event);
         return;
     }
-    QInputMethodEvent replacement(event->preeditString(), event->attributes());
-    replacement.setCommitString(kept, event->replacementStart(), event->replacementLength());
-    QLineEdit::inputMethodEvent(&replacement);
+    QString rest = text();
+    qsizetype at = cursorPosition();
+    if (hasSelectedText()) {
+        at = selectionStart();
+        rest.remove(at, selectionLength());
+    }
+    at = std::clamp<qsizetype>(at + event->replacementStart(), 0, rest.size());
+    if (at + event->replacementLength() <= rest.size())
+        rest.remove(at, event->replacementLength());
+    const QString kept = offer(printableOnly(commit), rest.left(at), rest.mid(at), maxLength() - rest.size());
+    if (kept == commit) {
+        QLineEdit::inputMethodEvent(event);
+        return;
+    }
+    QInputMethodEvent filtered(event->preeditString(), event->attributes());
+    filtered.setCommitString(kept, event->replacementStart(), event->replacementLength());
+    QLineEdit::inputMethodEvent(&filtered);
+}
+
+// Reached by Tab, Shift+Tab or a label's shortcut, or given the focus by the
+// program (an Enter chain), the field selects its whole text. A click leaves
+// the cursor where the user clicked, and the focus coming back from a menu, a
+// popup, a message box or another window leaves the cursor and the selection
+// as the user left them.
+void Edit::focusInEvent(QFocusEvent* event)
+{
+    QLineEdit::focusInEvent(event);
+    switch (event->reason()) {
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::ShortcutFocusReason:
+    case Qt::OtherFocusReason:
+        selectAll();
+        break;
+    default:
+        break;
+    }
 }
 
 void Edit::customEvent(QEvent* event)
@@ -162,16 +230,18 @@ void Edit::receiveText(const QString& text)
 {
     if (isReadOnly())
         return;
-    for (QChar character : text) {
-        if (!character.isPrint())
-            continue;
-        Q_EMIT keyPress(character);
-        if (!character.isNull())
-            insert(QString(character));
-    }
+    const QString current = this->text();
+    const qsizetype start = hasSelectedText() ? selectionStart() : cursorPosition();
+    const qsizetype end = hasSelectedText() ? selectionEnd() : start;
+    const QString before = current.left(start);
+    const QString after = current.mid(end);
+    const QString kept =
+        offer(printableOnly(text), before, after, maxLength() - before.size() - after.size());
+    if (!kept.isEmpty())
+        insert(kept);
 }
 
-void Edit::paste()
+void Edit::pasteClipboard()
 {
     receiveText(QGuiApplication::clipboard()->text());
 }
@@ -193,7 +263,8 @@ void Edit::mouseReleaseEvent(QMouseEvent* event)
 
 // A text dropped from elsewhere is copied in at the drop point through the
 // key hook; moving a part of the field's own text within it brings no new
-// character and stays Qt's.
+// character and stays Qt's. A field that refuses drops (setAcceptDrops(false))
+// never gets here: Qt hands a drop only to a widget that accepts drops.
 void Edit::dropEvent(QDropEvent* event)
 {
     const QString text = event->mimeData()->text();
@@ -206,6 +277,21 @@ void Edit::dropEvent(QDropEvent* event)
     receiveText(text);
     event->setDropAction(Qt::CopyAction);
     event->accept();
+}
+
+// Qt's standard menu, whose paste command is rewired from QLineEdit's own
+// paste, which would insert the clipboard unfiltered, to pasteClipboard().
+void Edit::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu* menu = createStandardContextMenu();
+    const QMetaMethod triggered = QMetaMethod::fromSignal(&QAction::triggered);
+    const QMetaMethod unfiltered = unfilteredPaste();
+    for (QAction* action : menu->actions()) {
+        if (QObject::disconnect(action, triggered, this, unfiltered))
+            connect(action, &QAction::triggered, this, &Edit::pasteClipboard);
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
 }
 
 } // namespace platform

@@ -3,11 +3,16 @@
 // character is offered to keyPress() before the edit takes it (the receiver
 // may drop it by setting it to QChar() or replace it), and exited() is emitted
 // when the field is left as its window's active control (activecontrol.h).
-// Text that arrives without the keyboard (a paste from the context menu, a
-// middle-click, a drop) goes through the same hook, character by character.
+// Text that arrives without the keyboard (a paste from the context menu or by
+// Ctrl+V, a middle-click, a drop, an input method) goes through the same hook,
+// character by character, and then into the field as one insertion.
+// Reached by the keyboard or given the focus by the program, the edit selects
+// its whole text, so that typing replaces it.
 
 #include <QColor>
 #include <QLineEdit>
+
+#include <optional>
 
 namespace platform {
 
@@ -22,18 +27,23 @@ public:
     QColor color() const;
     void setColor(const QColor& color);
 
-    // Inserts text arriving from outside the keyboard as if it were typed:
-    // each character is offered to keyPress() against the text as it stands
-    // at that moment, so a second separator is dropped as a typed one would
-    // be. A received text carries no keys: its control characters (line
-    // breaks, tabs) are dropped and never offered. A read-only edit takes
-    // nothing.
+    // Inserts text arriving from outside the keyboard in place of the
+    // selection. Each character is offered to keyPress() against the text as
+    // it will stand: the field's text with the selection replaced by the
+    // characters kept so far (textForKeyFilter()). A received text carries no
+    // keys: its control characters (line breaks, tabs) are dropped and never
+    // offered. Offering stops when the field is full; what was kept goes in as
+    // one insertion. A read-only edit takes nothing.
     void receiveText(const QString& text);
+    // The clipboard's text through receiveText(); the context menu's paste
+    // command and a Ctrl+V that the key hook lets through come here.
+    void pasteClipboard();
 
-public Q_SLOTS:
-    // The clipboard's text through receiveText(). It hides QLineEdit::paste(),
-    // also for the context menu, which Qt connects to the slot by its name.
-    void paste();
+    // The text a receiver of keyPress() judges the offered character against:
+    // for a typed key the field's text as it stands, selection included (and
+    // what the same key typed before the character); for a received text the
+    // text as it will stand once the selection is replaced by what was kept.
+    QString textForKeyFilter() const;
 
 Q_SIGNALS:
     // Backspace arrives as 8, Enter as 13, Ctrl+C/X/V/Z as 3/24/22/26.
@@ -47,13 +57,25 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void customEvent(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     bool focusNextPrevChild(bool next) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    // Offers each character to keyPress() and returns what the receivers kept.
-    QString offer(const QString& typed);
+    // The characters on offer land between `before` and `after`.
+    struct Offer {
+        QString before;
+        QString kept;
+        QString after;
+    };
+
+    // Offers each character to keyPress() and returns what the receivers
+    // kept, at most `room` characters.
+    QString offer(const QString& characters, const QString& before, const QString& after, qsizetype room);
+
+    std::optional<Offer> offer_;
 };
 
 } // namespace platform

@@ -7,6 +7,7 @@
 // active control, and its exit would then run at the next click although the
 // user never entered it. The field left keeps its exit, as when any other
 // control takes the focus from it.
+// The wheel switches pages only while the tab row holds the focus.
 
 #include <QTabWidget>
 

@@ -61,6 +61,10 @@ StringGrid::StringGrid(QWidget* parent) : QTableWidget(parent)
     verticalHeader()->setMinimumSectionSize(1);
     verticalHeader()->setDefaultSectionSize(defaultRowHeight);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The cells take no input, so Tab and Shift+Tab move on to the next and
+    // previous control as from any other, and Ctrl+Tab reaches the page
+    // control; the arrow keys still move between the cells.
+    setTabKeyNavigation(false);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setWordWrap(true);
 }

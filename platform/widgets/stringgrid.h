@@ -3,7 +3,7 @@
 // row. Cells are addressed (column, row), column first, row 0 being the
 // title row. The title row stays in view while the rows below scroll; its
 // cells are grey, break at their "\r\n" and wrap. Every cell is centred, and
-// the user cannot edit cells.
+// the user cannot edit cells. Tab moves on from the grid as from any control.
 
 #include <QTableWidget>
 

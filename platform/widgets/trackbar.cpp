@@ -1,5 +1,7 @@
 #include "trackbar.h"
 
+#include "wheel.h"
+
 #include <QApplication>
 #include <QProxyStyle>
 #include <QScopedValueRollback>
@@ -45,6 +47,12 @@ void TrackBar::setMax(int max)
 {
     const QScopedValueRollback quiet(quiet_, true);
     setMaximum(max);
+}
+
+void TrackBar::wheelEvent(QWheelEvent* event)
+{
+    if (detail::takesWheel(*this, *event))
+        QSlider::wheelEvent(event);
 }
 
 void TrackBar::announceChange()

@@ -2,7 +2,8 @@
 // A horizontal slider. Setting the maximum brings the position into range
 // without emitting changed(); setting the position emits changed()
 // synchronously, and only when the stored position really changes. Moves by
-// the user emit changed() too.
+// the user emit changed() too; the wheel moves the bar only while it holds
+// the focus.
 
 #include <QSlider>
 
@@ -23,6 +24,9 @@ public:
 
 Q_SIGNALS:
     void changed();
+
+protected:
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     void announceChange();

@@ -9,14 +9,11 @@
 #include "platform/widgets/combobox.h"
 #include "platform/widgets/edit.h"
 #include "platform/widgets/memo.h"
+#include "support/contextmenu.h"
+#include "support/pointerevents.h"
 #include "support/testnames.h"
 
-#include <QAction>
 #include <QClipboard>
-#include <QContextMenuEvent>
-#include <QDropEvent>
-#include <QMenu>
-#include <QMimeData>
 #include <QTabBar>
 
 #include <ostream>
@@ -207,25 +204,6 @@ void PrintTo(const ArrivalCase& c, std::ostream* out)
 
 class ArrivingText : public InputFocusTest, public ::testing::WithParamInterface<ArrivalCase> {
 protected:
-    // The context menu's paste, as the user picks it.
-    static void pasteFromContextMenu(platform::Edit& field, const QString& text)
-    {
-        QApplication::clipboard()->setText(text);
-        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), field.mapToGlobal(QPoint(5, 5)));
-        QApplication::sendEvent(&field, &event);
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        ASSERT_NE(menu, nullptr);
-        QAction* paste = nullptr;
-        for (QAction* action : menu->actions()) {
-            if (action->text().contains(QStringLiteral("Paste")) ||
-                action->text().contains(QStringLiteral("Wklej")))
-                paste = action;
-        }
-        ASSERT_NE(paste, nullptr);
-        paste->trigger();
-        menu->close();
-    }
-
     // The selection clipboard where the platform has one; the offscreen
     // platform has none, so the text goes in the way the release hands it on.
     static void pasteByMiddleClick(platform::Edit& field, const QString& text)
@@ -237,18 +215,6 @@ protected:
         }
         clipboard->setText(text, QClipboard::Selection);
         QTest::mouseClick(&field, Qt::MiddleButton);
-    }
-
-    static void drop(platform::Edit& field, const QString& text)
-    {
-        QMimeData data;
-        data.setText(text);
-        const QPointF at = field.rect().center();
-        QDragEnterEvent enter(at.toPoint(), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton,
-                              Qt::NoModifier);
-        QApplication::sendEvent(&field, &enter);
-        QDropEvent event(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(&field, &event);
     }
 };
 
@@ -271,7 +237,7 @@ TEST_P(ArrivingText, GoesThroughTheKeyFilter)
             pasteByMiddleClick(*field, arriving);
             break;
         case Route::Drop:
-            drop(*field, arriving);
+            pointer::dropText(*field, field->rect().center(), arriving);
             break;
         }
         EXPECT_EQ(field->text(), QString::fromUtf8(locale == kComma ? c.underComma : c.underPoint));
@@ -292,8 +258,6 @@ INSTANTIATE_TEST_SUITE_P(
                       ArrivalCase{Route::ContextMenuPaste, "LE_Hwarstwy", "1.2,5", "1,25", "1.25"},
                       ArrivalCase{Route::MiddleClick, "LE_Traj_L", "200,Trajektoria0", "200,0", "200.0"},
                       ArrivalCase{Route::MiddleClick, "LE_Hwarstwy", "-1", "1", "1"},
-                      ArrivalCase{Route::Drop, "LE_Traj_L", "200,Trajektoria0", "200,0", "200.0"},
-                      ArrivalCase{Route::Drop, "LE_Hwarstwy", "-1", "1", "1"},
                       // the soil names take any text; a pasted tab or line break is no key
                       ArrivalCase{Route::ContextMenuPaste, "LE_NazwaG_W1", "glina -1,5\tx", "glina -1,5x",
                                   "glina -1,5x"},

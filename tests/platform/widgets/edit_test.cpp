@@ -1,5 +1,7 @@
 // The key hook of the edits: every typed character is offered before the edit
-// takes it, and the receiver may drop or replace it.
+// takes it, and the receiver may drop or replace it; text that arrives without
+// keys goes through it too and in at once. An edit reached by the keyboard or
+// from code selects its text.
 
 #include "platform/widgets/edit.h"
 #include "support/testnames.h"
@@ -91,7 +93,7 @@ TEST_F(KeyHook, InputMethodTextIsOfferedToo)
 TEST_F(KeyHook, AnInputMethodCommitIsOfferedAgainstTheTextAsItGrows)
 {
     rule = [this](QChar& key) {
-        if (key == QLatin1Char(',') && edit.text().contains(QLatin1Char(',')))
+        if (key == QLatin1Char(',') && edit.textForKeyFilter().contains(QLatin1Char(',')))
             key = QChar();
     };
     QInputMethodEvent event;
@@ -101,13 +103,13 @@ TEST_F(KeyHook, AnInputMethodCommitIsOfferedAgainstTheTextAsItGrows)
 }
 
 // A paste, a middle-click or a drop hands its text on as if it were typed,
-// one character at a time against the text as it then stands; it carries no
+// one character at a time against the text as it will stand; it carries no
 // keys, so its line breaks and tabs are neither offered nor inserted.
 TEST_F(KeyHook, ReceivedTextIsOfferedAsTyped)
 {
     QStringList textsSeen;
     rule = [&](QChar& key) {
-        textsSeen << edit.text();
+        textsSeen << edit.textForKeyFilter();
         if (key == QLatin1Char('x'))
             key = QChar();
     };
@@ -124,17 +126,126 @@ TEST_F(KeyHook, PasteGoesThroughTheHookAndAReadOnlyEditTakesNothing)
             key = QChar();
     };
     QApplication::clipboard()->setText(QStringLiteral("-1a2"));
-    edit.paste();
+    edit.pasteClipboard();
     EXPECT_EQ(edit.text(), QStringLiteral("12"));
     edit.setReadOnly(true);
     offered.clear();
-    edit.paste();
+    edit.pasteClipboard();
     EXPECT_TRUE(offered.isEmpty());
     EXPECT_EQ(edit.text(), QStringLiteral("12"));
 }
 
+// A received text replaces the selection: each character is judged against
+// the text as it will stand, so a separator replacing the field's own
+// separator is kept, and a second one after it is not.
+TEST_F(KeyHook, ReceivedTextIsJudgedAgainstTheTextAsItWillStand)
+{
+    QStringList textsSeen;
+    rule = [&](QChar& key) {
+        textsSeen << edit.textForKeyFilter();
+        if (key == QLatin1Char(',') && edit.textForKeyFilter().contains(QLatin1Char(',')))
+            key = QChar();
+    };
+    edit.setText(QStringLiteral("12,50"));
+    edit.setSelection(2, 3);
+    edit.receiveText(QStringLiteral(",7,5"));
+    EXPECT_EQ(textsSeen, QStringList({QStringLiteral("12"), QStringLiteral("12,"), QStringLiteral("12,7"),
+                                      QStringLiteral("12,7")}));
+    EXPECT_EQ(edit.text(), QStringLiteral("12,75"));
+    EXPECT_EQ(edit.textForKeyFilter(), edit.text()) << "a typed key is judged against the text itself";
+}
+
+// What is kept goes in as one change, undone in one step; offering stops
+// where the field is full.
+TEST_F(KeyHook, ReceivedTextGoesInAtOnceUpToTheLimit)
+{
+    edit.setMaxLength(5);
+    edit.setText(QStringLiteral("12"));
+    QStringList texts;
+    QObject::connect(&edit, &Edit::textChanged, &edit, [&](const QString& text) { texts << text; });
+    edit.receiveText(QStringLiteral("34567"));
+    EXPECT_EQ(offered, QStringLiteral("345"));
+    EXPECT_EQ(texts, QStringList{QStringLiteral("12345")});
+    edit.undo();
+    EXPECT_EQ(edit.text(), QStringLiteral("12"));
+}
+
+// Ctrl+V let through by the hook pastes through the hook as well.
+TEST_F(KeyHook, ACtrlVLetThroughPastesThroughTheHook)
+{
+    rule = [](QChar& key) {
+        if (key == QLatin1Char('x'))
+            key = QChar();
+    };
+    QApplication::clipboard()->setText(QStringLiteral("1x\t2"));
+    QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(offered, QString(QChar(22)) + QStringLiteral("1x2"));
+    EXPECT_EQ(edit.text(), QStringLiteral("12"));
+}
+
+// A commit that ends a composition leaves the field showing exactly its text,
+// the composition gone.
+TEST_F(KeyHook, ACommitEndingACompositionShowsWhatTheFieldHolds)
+{
+    rule = [](QChar& key) {
+        if (!key.isDigit())
+            key = QChar();
+    };
+    edit.resize(120, 23);
+    edit.setText(QStringLiteral("12"));
+    QInputMethodEvent composing(QStringLiteral("99"), {});
+    QApplication::sendEvent(&edit, &composing);
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("5x"));
+    QApplication::sendEvent(&edit, &commit);
+    EXPECT_EQ(edit.text(), QStringLiteral("125"));
+
+    Edit plain;
+    plain.resize(edit.size());
+    plain.setText(QStringLiteral("125"));
+    EXPECT_EQ(edit.grab().toImage(), plain.grab().toImage());
+}
+
+// Reached by the keyboard or given the focus from code, the field selects its
+// whole text; a click and a focus coming back from a popup, a menu or another
+// window leave the user's selection as it was.
+struct FocusArrival {
+    const char* name;
+    Qt::FocusReason reason;
+    bool selectsAll;
+};
+
+void PrintTo(const FocusArrival& arrival, std::ostream* out)
+{
+    *out << arrival.name;
+}
+
+class FocusIn : public ::testing::TestWithParam<FocusArrival> {};
+
+TEST_P(FocusIn, SelectsTheWholeTextWhenReachedByKeyboardOrCode)
+{
+    Edit edit;
+    edit.setText(QStringLiteral("12,50"));
+    edit.setSelection(1, 3);
+    QFocusEvent event(QEvent::FocusIn, GetParam().reason);
+    QApplication::sendEvent(&edit, &event);
+    EXPECT_EQ(edit.selectedText(), GetParam().selectsAll ? QStringLiteral("12,50") : QStringLiteral("2,5"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Reasons, FocusIn,
+                         ::testing::Values(FocusArrival{"Tab", Qt::TabFocusReason, true},
+                                           FocusArrival{"Backtab", Qt::BacktabFocusReason, true},
+                                           FocusArrival{"Shortcut", Qt::ShortcutFocusReason, true},
+                                           FocusArrival{"Code", Qt::OtherFocusReason, true},
+                                           FocusArrival{"Mouse", Qt::MouseFocusReason, false},
+                                           FocusArrival{"Popup", Qt::PopupFocusReason, false},
+                                           FocusArrival{"MenuBar", Qt::MenuBarFocusReason, false},
+                                           FocusArrival{"ActiveWindow", Qt::ActiveWindowFocusReason, false}),
+                         testnames::ByName());
+
 // A control key arrives as its character; dropped, its action does not happen,
-// passed on, it does.
+// passed on, it does. A paste passed on offers the clipboard's characters in
+// their turn, as every pasted text is.
 struct ControlKey {
     const char* name;
     Qt::Key key;
@@ -142,6 +253,7 @@ struct ControlKey {
     char16_t character;
     QString textWhenPassed; // start: "12" with the cursor at the end, clipboard "9"
     QString clipboardWhenPassed;
+    QString offeredNextWhenPassed;
 };
 
 void PrintTo(const ControlKey& key, std::ostream* out)
@@ -168,24 +280,29 @@ TEST_P(ControlKeys, ArriveAsControlCharacters)
                 typed = QChar();
         };
         QTest::keyClick(&edit, key.key, key.modifiers);
-        EXPECT_EQ(offered, QString(QChar(key.character)));
+        EXPECT_EQ(offered, QString(QChar(key.character)) + (drop ? QString() : key.offeredNextWhenPassed));
         EXPECT_EQ(edit.text(), drop ? QStringLiteral("12") : key.textWhenPassed);
         EXPECT_EQ(QApplication::clipboard()->text(), drop ? QStringLiteral("9") : key.clipboardWhenPassed);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, ControlKeys,
-    ::testing::Values(
-        ControlKey{"Backspace", Qt::Key_Backspace, Qt::NoModifier, 8, QStringLiteral("1"),
-                   QStringLiteral("9")},
-        ControlKey{"Return", Qt::Key_Return, Qt::NoModifier, 13, QStringLiteral("12"), QStringLiteral("9")},
-        ControlKey{"Enter", Qt::Key_Enter, Qt::KeypadModifier, 13, QStringLiteral("12"), QStringLiteral("9")},
-        ControlKey{"Copy", Qt::Key_C, Qt::ControlModifier, 3, QStringLiteral("12"), QStringLiteral("12")},
-        ControlKey{"Cut", Qt::Key_X, Qt::ControlModifier, 24, QString(), QStringLiteral("12")},
-        ControlKey{"Paste", Qt::Key_V, Qt::ControlModifier, 22, QStringLiteral("129"), QStringLiteral("9")},
-        ControlKey{"Undo", Qt::Key_Z, Qt::ControlModifier, 26, QString(), QStringLiteral("9")}),
-    testnames::ByName());
+INSTANTIATE_TEST_SUITE_P(Keys, ControlKeys,
+                         ::testing::Values(ControlKey{"Backspace", Qt::Key_Backspace, Qt::NoModifier, 8,
+                                                      QStringLiteral("1"), QStringLiteral("9"), QString()},
+                                           ControlKey{"Return", Qt::Key_Return, Qt::NoModifier, 13,
+                                                      QStringLiteral("12"), QStringLiteral("9"), QString()},
+                                           ControlKey{"Enter", Qt::Key_Enter, Qt::KeypadModifier, 13,
+                                                      QStringLiteral("12"), QStringLiteral("9"), QString()},
+                                           ControlKey{"Copy", Qt::Key_C, Qt::ControlModifier, 3,
+                                                      QStringLiteral("12"), QStringLiteral("12"), QString()},
+                                           ControlKey{"Cut", Qt::Key_X, Qt::ControlModifier, 24, QString(),
+                                                      QStringLiteral("12"), QString()},
+                                           ControlKey{"Paste", Qt::Key_V, Qt::ControlModifier, 22,
+                                                      QStringLiteral("129"), QStringLiteral("9"),
+                                                      QStringLiteral("9")},
+                                           ControlKey{"Undo", Qt::Key_Z, Qt::ControlModifier, 26, QString(),
+                                                      QStringLiteral("9"), QString()}),
+                         testnames::ByName());
 
 TEST(EditColor, IsTheBackgroundAndStartsWhite)
 {

@@ -1,8 +1,10 @@
 // The string grid: row 0 is the title row and counts in rowCount(); cells are
-// addressed (column, row) and cannot be edited by the user.
+// addressed (column, row) and cannot be edited by the user; Tab moves on from
+// the grid as from any control.
 
 #include "platform/widgets/stringgrid.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -93,6 +95,38 @@ TEST_F(Grid, TitleRowHeightAndColumnWidths)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
     // The first row of cells starts right below the 82-pixel title row.
     EXPECT_EQ(grid.viewport()->mapTo(&grid, QPoint(0, 0)).y(), grid.frameWidth() + 82);
+}
+
+// Tab and Shift+Tab go to the controls around the grid, not from cell to cell.
+TEST(GridKeyboard, TabAndShiftTabLeaveTheGrid)
+{
+    QWidget window;
+    window.resize(400, 300);
+    auto* before = new QLineEdit(&window);
+    before->setGeometry(10, 10, 120, 23);
+    auto* grid = new StringGrid(&window);
+    grid->setGeometry(10, 40, 300, 200);
+    grid->setColumnCount(3);
+    grid->setRowCount(4);
+    auto* after = new QLineEdit(&window);
+    after->setGeometry(10, 250, 120, 23);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    grid->setFocus(Qt::TabFocusReason);
+    grid->setCurrentCell(0, 0);
+    QTest::keyClick(grid, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), after);
+    EXPECT_EQ(grid->currentColumn(), 0);
+
+    grid->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(grid, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), before);
+
+    grid->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(grid, Qt::Key_Right);
+    EXPECT_EQ(grid->currentColumn(), 1) << "the arrows still move between the cells";
 }
 
 } // namespace
