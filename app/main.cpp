@@ -1,6 +1,5 @@
 #include "app/mainwindow.h"
 #include "platform/dialogs.h"
-#include "platform/widgets/deferrediconstyle.h"
 
 #include <QApplication>
 
@@ -8,7 +7,6 @@ int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("WIRTAN"));
-    QApplication::setStyle(new platform::DeferredIconStyle(QApplication::style()->name()));
     platform::QtDialogs dialogs;
     MainWindow window(dialogs);
     dialogs.setParent(&window);
