@@ -310,7 +310,6 @@ void TrajectoryTab::RysujSciezke()
 
     const bool opisL5 = TekstNaLiczbe(t.LE_prostyL5->text()) > 0;
     const bool opisL1 = TekstNaLiczbe(t.LE_prostyL1->text()) > 0;
-    t.Image1->clear();
     design::RysujTrajektorie(t.Image1->canvas(),
                              {traj, uklad, design_.przeszkody.lista, t.Image1->size(), opisL5, opisL1});
 

@@ -3,8 +3,6 @@
 #include "design/ukladrysunku.h"
 #include "platform/widgets/canvas.h"
 
-#include <QRect>
-
 #include <cmath>
 
 namespace design {
@@ -124,10 +122,12 @@ public:
     }
 
 private:
+    // A new white picture of the bitmap's size; the brush stays white, so
+    // texts are written on white.
     void tlo()
     {
+        p.clear(d.Rozmiar, KolorTla);
         p.setBrushColor(KolorTla);
-        p.fillRect(QRect(QPoint(0, 0), d.Rozmiar));
     }
 
     void przeszkody()

@@ -30,9 +30,9 @@ struct DaneRysunku {
     bool OpisL1 = false; // only then are the straights named
 };
 
-// The whole picture on a freshly cleared canvas: white background first,
-// then the obstacles, so that the ground and the path drawn later lie over
-// a cross on them.
+// The whole picture: a new white picture of the bitmap's size on the canvas
+// first, then the obstacles, so that the ground and the path drawn later lie
+// over a cross on them.
 void RysujTrajektorie(platform::Canvas& plotno, const DaneRysunku& dane);
 
 inline const QColor KolorPrzeszkody{platform::colors::fromBgr(0x0000FF)};

@@ -52,11 +52,12 @@ Obraz draw(const design::Trajektoria& t, std::vector<design::Przeszkoda> przeszk
 {
     const design::UkladRysunku u = designtest::uklad(t);
     const QSize rozmiar(u.SzerRysunku, design::WysokoscRysunku(u.Skala, t, u));
-    Obraz obraz{design::UkladWspolrzednych(t, u), QImage(rozmiar, QImage::Format_RGB32)};
-    obraz.image.fill(Qt::gray); // the drawing must paint its own background
-    platform::Canvas canvas(&obraz.image);
+    QImage szary(rozmiar, QImage::Format_RGB32);
+    szary.fill(Qt::gray); // the drawing must paint its own background
+    platform::Canvas canvas;
+    canvas.setImage(szary);
     design::RysujTrajektorie(canvas, {t, u, std::move(przeszkody), rozmiar, opisy, opisy});
-    return obraz;
+    return {design::UkladWspolrzednych(t, u), canvas.image()};
 }
 
 TEST(Drawing, BackgroundIsWhiteAndTheBitmapHasTheLayoutHeight)
@@ -188,22 +189,20 @@ TEST(Drawing, ObstacleFarBeyondThePathNeitherOverflowsNorHangs)
 
 TEST(Drawing, CrossesAndCursorLine)
 {
-    QImage image(20, 20, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    platform::Canvas canvas(&image);
+    platform::Canvas canvas;
+    canvas.clear(QSize(20, 20), Qt::white);
     design::RysujKrzyz(canvas, 10, 10, design::KolorPrzeszkody);
-    EXPECT_EQ(image.pixel(6, 10) & 0xFFFFFF, czerwony);
-    EXPECT_EQ(image.pixel(10, 6) & 0xFFFFFF, czerwony);
+    EXPECT_EQ(canvas.image().pixel(6, 10) & 0xFFFFFF, czerwony);
+    EXPECT_EQ(canvas.image().pixel(10, 6) & 0xFFFFFF, czerwony);
     design::RysujKrzyz(canvas, 10, 10, design::KolorTla);
-    EXPECT_EQ(image.pixel(6, 10) & 0xFFFFFF, bialy);
-    EXPECT_EQ(image.pixel(10, 6) & 0xFFFFFF, bialy);
+    EXPECT_EQ(canvas.image().pixel(6, 10) & 0xFFFFFF, bialy);
+    EXPECT_EQ(canvas.image().pixel(10, 6) & 0xFFFFFF, bialy);
 
-    QImage kreska(1, 100, QImage::Format_RGB32);
-    kreska.fill(Qt::white);
-    platform::Canvas naKresce(&kreska);
-    design::RysujKreskeKursora(naKresce);
-    EXPECT_EQ(kreska.pixel(0, 0) & 0xFFFFFF, niebieski);
-    EXPECT_EQ(kreska.pixel(0, 99) & 0xFFFFFF, niebieski);
+    platform::Canvas kreska;
+    kreska.clear(QSize(1, 100), Qt::white);
+    design::RysujKreskeKursora(kreska);
+    EXPECT_EQ(kreska.image().pixel(0, 0) & 0xFFFFFF, niebieski);
+    EXPECT_EQ(kreska.image().pixel(0, 99) & 0xFFFFFF, niebieski);
 }
 
 } // namespace
