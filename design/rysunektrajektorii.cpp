@@ -3,8 +3,6 @@
 #include "design/ukladrysunku.h"
 #include "platform/widgets/canvas.h"
 
-#include <cmath>
-
 namespace design {
 
 namespace {
@@ -254,32 +252,23 @@ private:
               m + Piksel(s * (t.L4 + t.L2 + t.L5)) + przerwa, w.yB);
     }
 
-    // A row of an arc that leaves DC horizontally: the depth of DC less the
-    // rise of the arc at the angle whose sine is offset / radius, both in
-    // whole pixels.
-    int wierszLuku(double promien, int przesuniecie, int promienPx) const
-    {
-        const double theta = std::asin(SinusPunktuLuku(przesuniecie, promienPx));
-        return Piksel(s * t.Hmax + g - s * (promien - promien * std::cos(theta)));
-    }
-
     void lukED()
     {
-        const int promienPx = Piksel(s * t.Rwy);
+        const WierszeLuku wiersz(s, t.Hmax, g, t.Rwy);
         p.moveTo(w.xE, w.yE);
         PunktyLuku luk(p);
         for (int x = w.xE; x <= w.xD; ++x)
-            luk.dodaj({x, wierszLuku(t.Rwy, w.xD - x, promienPx)});
+            luk.dodaj({x, wiersz(w.xD - x)});
     }
 
     void lukCB()
     {
-        const int promienPx = Piksel(s * t.Rwe);
+        const WierszeLuku wiersz(s, t.Hmax, g, t.Rwe);
         const int n = Piksel(s * t.L2);
         p.moveTo(w.xC, w.yDno);
         PunktyLuku luk(p);
         for (int k = 1; k <= n; ++k)
-            luk.dodaj({w.xC + k, wierszLuku(t.Rwe, k, promienPx)});
+            luk.dodaj({w.xC + k, wiersz(k)});
     }
 
     Canvas& p;
