@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <utility>
@@ -82,21 +83,31 @@ void PictureBox::pictureChanged()
     update();
 }
 
+// Only a picture shown at its own size is opaque. A stretched one is a small
+// mark drawn over something larger (the cursor line over the drawing): were
+// it opaque, Qt would cut it out of the region of the picture beneath, which
+// could then no longer be copied to the screen in whole rows.
 void PictureBox::updateOpacity()
 {
     const QImage& picture = canvas_.image();
-    const bool covers = stretch_ || (picture.width() >= width() && picture.height() >= height());
-    setAttribute(Qt::WA_OpaquePaintEvent, !picture.isNull() && !picture.hasAlphaChannel() && covers);
+    const bool covers = picture.width() >= width() && picture.height() >= height();
+    setAttribute(Qt::WA_OpaquePaintEvent,
+                 !stretch_ && !picture.isNull() && !picture.hasAlphaChannel() && covers);
 }
 
-void PictureBox::paintEvent(QPaintEvent* /*event*/)
+void PictureBox::paintEvent(QPaintEvent* event)
 {
     readPendingFile();
     QPainter painter(this);
-    if (stretch_)
+    if (stretch_) {
         painter.drawImage(rect(), canvas_.image());
-    else
-        painter.drawImage(0, 0, canvas_.image());
+        return;
+    }
+    // Only the part to be painted is copied, so a picture cut off by its
+    // parent's edge is copied row by row as it stands, not clipped pixel by
+    // pixel.
+    const QRect exposed = event->rect();
+    painter.drawImage(exposed.topLeft(), canvas_.image(), exposed);
 }
 
 void PictureBox::resizeEvent(QResizeEvent* event)

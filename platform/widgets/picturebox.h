@@ -2,10 +2,10 @@
 // An image control: shows its picture at the top-left corner, or stretched to
 // its size. clear() starts a new white picture of the control's current size
 // with a fresh canvas; everything drawn on the canvas shows at the next
-// repaint, which the canvas asks for itself. A picture that covers the whole
-// control without transparency paints every pixel of it, so the control is
-// then opaque: nothing beneath it is painted first, which keeps the repaint of
-// a large drawing to the drawing itself.
+// repaint, which the canvas asks for itself. A picture shown at its own size
+// that covers the whole control without transparency paints every pixel of
+// it, so the control is then opaque: nothing beneath it is painted first,
+// which keeps the repaint of a large drawing to the drawing itself.
 
 #include "canvas.h"
 

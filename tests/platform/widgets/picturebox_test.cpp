@@ -130,8 +130,10 @@ TEST(PictureBox, APictureFileIsReadWhenItIsFirstAskedForOrPainted)
     EXPECT_TRUE(replaced.picture().isNull()) << "a picture set later wins over the file";
 }
 
-// A picture that covers the whole control with no transparency paints every
-// pixel of it: only then is nothing beneath painted first.
+// A picture at its own size that covers the whole control with no
+// transparency paints every pixel of it: only then is nothing beneath painted
+// first. A stretched one, a mark over a larger picture, is left out, so that
+// it does not cut the region of the picture beneath into pieces.
 TEST(PictureBox, IsOpaqueExactlyWhenItsPictureCoversItWithoutTransparency)
 {
     const auto picture = [](int width, int height, QImage::Format format) {
@@ -150,9 +152,10 @@ TEST(PictureBox, IsOpaqueExactlyWhenItsPictureCoversItWithoutTransparency)
         {"larger than the box", picture(30, 12, QImage::Format_RGB32), false, QSize(20, 10), true},
         {"narrower", picture(19, 10, QImage::Format_RGB32), false, QSize(20, 10), false},
         {"lower", picture(20, 9, QImage::Format_RGB32), false, QSize(20, 10), false},
-        {"small but stretched", picture(2, 1, QImage::Format_RGB32), true, QSize(20, 10), true},
+        {"stretched", picture(2, 1, QImage::Format_RGB32), true, QSize(20, 10), false},
+        {"stretched at its size", picture(20, 10, QImage::Format_RGB32), true, QSize(20, 10), false},
         {"transparent", picture(20, 10, QImage::Format_ARGB32), false, QSize(20, 10), false},
-        {"none", QImage(), true, QSize(20, 10), false},
+        {"none", QImage(), false, QSize(20, 10), false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
