@@ -122,6 +122,32 @@ TEST(Drawing, ArcsFollowTheirCircles)
     }
 }
 
+// The pen paths of the arcs run from E to D and from C to B, one point per
+// column except where a run along one row is one stroke: no point lies
+// between two others of its row.
+TEST(Drawing, ArcPenPathsRunBetweenTheirPointsWithOneStrokePerRun)
+{
+    const design::Trajektoria t = sciezka(12);
+    const design::UkladWspolrzednych w = designtest::wspolrzedne(t);
+    const design::DrogaPiora ed = design::LukED(w);
+    const design::DrogaPiora cb = design::LukCB(w);
+    EXPECT_EQ(ed.Poczatek, QPoint(w.xE, w.yE));
+    EXPECT_EQ(ed.Punkty.back(), QPoint(w.xD, w.yDno));
+    EXPECT_EQ(cb.Poczatek, QPoint(w.xC, w.yDno));
+    EXPECT_EQ(cb.Punkty.back().x(), w.xC + design::Piksel(w.u.Skala * t.L2));
+    EXPECT_EQ(cb.Punkty.back().y(), w.yB);
+    for (const design::DrogaPiora* droga : {&ed, &cb}) {
+        QPoint przed = droga->Poczatek;
+        for (std::size_t i = 0; i + 1 < droga->Punkty.size(); ++i) {
+            const QPoint punkt = droga->Punkty[i];
+            EXPECT_FALSE(przed.y() == punkt.y() && punkt.y() == droga->Punkty[i + 1].y())
+                << "column " << punkt.x() << " continues a run";
+            przed = punkt;
+        }
+    }
+    EXPECT_LT(ed.Punkty.size(), std::size_t(w.xD - w.xE)) << "the runs along DC are merged";
+}
+
 TEST(Drawing, ObstacleCrossesStandWhereTheirColumnsAreAndDeletedOnesAreLeftOut)
 {
     // At the middle of DC (drawn at D) and at C (drawn after the gap), 2 m down.
