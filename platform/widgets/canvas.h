@@ -4,8 +4,8 @@
 // at a top-left corner on the current brush, fillRect with the brush; pen
 // colour, width and style, brush colour, font size and bold. The program's
 // drawings are built from pixel positions it computes and rounds itself, so
-// nothing is antialiased: pixels land where the coordinates say, and a picture
-// reads the same at every size.
+// nothing is antialiased: pixels land where the coordinates say, the same on
+// every screen.
 //
 // Lines one pixel wide are rasterised here, pixel by pixel, so that the end
 // point stays out exactly and a line drawn on from where the last one ended
@@ -16,8 +16,8 @@
 //
 // A picture of many operations draws inside a Batch: one painter stays open
 // on the bitmap for the whole batch instead of one per stroke or text, and the
-// view is asked for one repaint when the batch ends. The pixels are the same
-// either way. The canvas is the only owner of its bitmap and can be neither
+// change is reported once, when the batch ends, for one repaint of the view.
+// The pixels are the same either way. The canvas is the only owner of its bitmap and can be neither
 // copied nor moved: a new picture is started through clear() or setImage(),
 // which close the batch's painter before the bitmap changes and open it again
 // on the new one, so a batch stays whole whatever is drawn or started inside it.
