@@ -157,7 +157,12 @@ void Canvas::strokeLine(QPoint from, QPoint to)
 {
     paint([&](QPainter& painter) {
         const Qt::PenStyle style = penStyle_ == PenStyle::Dash ? Qt::DashLine : Qt::SolidLine;
-        painter.setPen(QPen(penColor_, penWidth_, style, Qt::RoundCap, Qt::RoundJoin));
+        // A batch draws stroke after stroke with one pen: it is made only
+        // when it changes.
+        const QPen& current = painter.pen();
+        if (current.color() != penColor_ || current.width() != penWidth_ || current.style() != style ||
+            current.capStyle() != Qt::RoundCap || current.joinStyle() != Qt::RoundJoin)
+            painter.setPen(QPen(penColor_, penWidth_, style, Qt::RoundCap, Qt::RoundJoin));
         // Pixel (x, y) has its centre at (x + 0.5, y + 0.5): a stroke through
         // the centres covers the same pixels on both sides of the line.
         const QPointF centre(0.5, 0.5);
