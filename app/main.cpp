@@ -1,7 +1,6 @@
 #include "app/mainwindow.h"
 #include "platform/dialogs.h"
 #include "platform/processsetup.h"
-#include "platform/widgets/deferrediconstyle.h"
 
 #include <QApplication>
 
@@ -10,7 +9,6 @@ int main(int argc, char** argv)
     platform::setUpProcess();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("WIRTAN"));
-    QApplication::setStyle(new platform::DeferredIconStyle(QApplication::style()->name()));
     platform::QtDialogs dialogs;
     MainWindow window(dialogs);
     dialogs.setParent(&window);

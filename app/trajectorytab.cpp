@@ -334,7 +334,6 @@ void TrajectoryTab::RysujSciezke()
 
     const bool opisL5 = liczba(t.LE_prostyL5) > 0;
     const bool opisL1 = liczba(t.LE_prostyL1) > 0;
-    t.Image1->clear();
     design::RysujTrajektorie(t.Image1->canvas(),
                              {traj, uklad, design_.przeszkody.lista, t.Image1->size(), opisL5, opisL1});
 

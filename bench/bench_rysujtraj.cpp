@@ -2,26 +2,36 @@
 // the trajectory tab that shows it: it runs on every edit of the path and
 // must stay well under a frame (16 ms).
 //
-// Beside it, its floor: a bare QPainter drawing as many wide strokes, thin
-// lines and texts as the picture of the default path holds, into an image of
-// the picture's size. The ratio of the two is what the recomputation, the
-// layout and the repaint cost above the drawing itself.
+// Beside it, its floor: bare Qt filling an image of the picture's size white
+// once, drawing into it the wide strokes of the path exactly as the picture
+// has them and as many thin lines and texts of the picture's kinds, then
+// showing it in a plain widget at the picture's place in a window of the
+// same size, until that repaint is done too. The ratio of the two is what
+// the recomputation, the layout and the program's widgets cost above drawing
+// and showing the picture itself.
+//
+// Both run in one process on the same platform (offscreen by default, or an
+// X server through QT_QPA_PLATFORM=xcb), in windows resized to 3840 x 2160.
 
 #include "app/mainwindow.h"
 #include "app/trajectorytab.h"
+#include "design/design.h"
+#include "design/rysunektrajektorii.h"
+#include "design/ukladrysunku.h"
 #include "platform/dialogs.h"
 #include "platform/widgets/picturebox.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QImage>
+#include <QLine>
 #include <QPainter>
 #include <QTabWidget>
 #include <QTest>
 #include <benchmark/benchmark.h>
 
-#include <cmath>
-#include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -56,7 +66,9 @@ struct TrajectoryWindow {
     {
         window.resize(windowWidth, windowHeight);
         window.show();
-        QApplication::setActiveWindow(&window);
+        if (!QTest::qWaitForWindowExposed(&window))
+            return false;
+        window.activateWindow();
         if (!QTest::qWaitForWindowActive(&window))
             return false;
         window.pageControl()->setCurrentIndex(trajectoryPage);
@@ -80,6 +92,8 @@ void RysujTrajOn4K(benchmark::State& state)
     }
     if (counter->paints < state.iterations())
         state.SkipWithError("the picture was not repainted after every recomputation");
+    if (shown.picture->picture().pixel(42, 25) == qRgb(255, 255, 255))
+        state.SkipWithError("the recomputation drew no path");
     if (!shown.dialogs.shown.empty())
         state.SkipWithError("the recomputation showed a dialog");
     if (shown.window.pageControl()->currentIndex() != trajectoryPage)
@@ -88,53 +102,63 @@ void RysujTrajOn4K(benchmark::State& state)
 
 BENCHMARK(RysujTrajOn4K)->Unit(benchmark::kMillisecond);
 
-// What the picture of the default path holds at this size: the two arcs
-// drawn as runs of wide strokes, DC in two pieces and the two straights; the
-// dimension, extension, ground and break lines, two obstacle strokes and the
-// cursor line; the point letters, segment names, captions and depth names.
-constexpr int wideStrokes = 975;
-constexpr int thinLines = 31;
+// The picture the floor draws: its place in the program's window and the
+// wide strokes of the path exactly as the program draws them (DC in two
+// pieces, the two straights, the arcs as runs along the rows).
+struct PathPicture {
+    QRect place;
+    std::vector<QLine> wideStrokes;
+};
 
-QSize pictureSize()
+PathPicture pathPicture()
 {
     TrajectoryWindow shown;
-    return shown.open() ? shown.picture->picture().size() : QSize();
+    if (!shown.open())
+        return {};
+    const design::Design& d = shown.window.design();
+    const design::UkladWspolrzednych w(d.trajektoria, d.uklad);
+    PathPicture picture{
+        QRect(shown.picture->mapTo(&shown.window, QPoint(0, 0)), shown.picture->picture().size()),
+        {{w.xD, w.yDno, w.xD + 26, w.yDno},
+         {w.xD + 34, w.yDno, w.xCp, w.yDno},
+         {w.xF, w.yWejscie, w.xE, w.yE},
+         {w.xA, w.yWyjscie, w.xB, w.yB}}};
+    for (const design::DrogaPiora& arc : {design::LukED(w), design::LukCB(w)}) {
+        QPoint from = arc.Poczatek;
+        for (const QPoint& to : arc.Punkty)
+            picture.wideStrokes.emplace_back(std::exchange(from, to), to);
+    }
+    return picture;
 }
 
-// Wide strokes along two circular arcs that fall from the end levels to the
-// bottom, one point per stroke, as the arcs of the picture run.
-void drawArcs(QPainter& painter, QSize size)
+// Round-ended strokes three pixels wide centred on the pixels, as the
+// program draws every wide line.
+void drawWideStrokes(QPainter& painter, const std::vector<QLine>& strokes)
 {
     painter.setPen(QPen(QColor(227, 135, 71), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    const int perArc = wideStrokes / 2;
-    const double span = (size.width() - 144) / 2.0;
-    const double drop = size.height() - 170.0;
-    for (int arc = 0; arc < 2; ++arc) {
-        const double left = 42 + arc * span;
-        QPointF from(left + 0.5, 25.5 + (arc == 0 ? 0 : drop));
-        const int strokes = arc == 0 ? perArc : wideStrokes - perArc;
-        for (int i = 1; i <= strokes; ++i) {
-            const double f = double(i) / strokes;
-            const double fall = arc == 0 ? 1 - std::cos(f * M_PI / 2) : std::cos((1 - f) * M_PI / 2);
-            const QPointF to(std::round(left + f * span) + 0.5, std::round(25 + fall * drop) + 0.5);
-            painter.drawLine(from, to);
-            from = to;
-        }
-    }
+    const QPointF centre(0.5, 0.5);
+    for (const QLine& stroke : strokes)
+        painter.drawLine(QPointF(stroke.p1()) + centre, QPointF(stroke.p2()) + centre);
 }
 
+// As many thin lines as the picture of the default path has, of its kinds:
+// four across the width (the ground in two pieces and the two dimension
+// lines), eight down the depth of the path (the extension lines and the
+// break marks) and nineteen short ones (the ticks, the depth dimensions, the
+// two strokes of an obstacle's cross and the cursor line's own).
 void drawLines(QPainter& painter, QSize size)
 {
     painter.setPen(QPen(Qt::black, 1));
-    const int bottom = size.height() - 1;
-    for (int i = 0; i < thinLines; ++i) {
-        if (i % 2 == 0)
-            painter.drawLine(0, 25 + i, size.width() - 1, 25 + i);
-        else
-            painter.drawLine(42 + i * 100, 25, 42 + i * 100, bottom);
-    }
+    for (int i = 0; i < 4; ++i)
+        painter.drawLine(0, 25 + i * 60, size.width() - 1, 25 + i * 60);
+    for (int i = 0; i < 8; ++i)
+        painter.drawLine(42 + i * 450, 25, 42 + i * 450, 175);
+    for (int i = 0; i < 19; ++i)
+        painter.drawLine(60 + i * 180, 300, 67 + i * 180, 293);
 }
 
+// As many texts as the picture of the default path has, of the same fonts
+// and lengths, each on the white brush.
 void drawTexts(QPainter& painter, QSize size)
 {
     const char* const letters[] = {"F", "A", "B", "D", "E", "C"};
@@ -171,28 +195,59 @@ void drawTexts(QPainter& painter, QSize size)
         write(caption, i++);
 }
 
-void BarePainterFloorOn4K(benchmark::State& state)
+// A plain widget that shows its image at its top-left corner, every pixel of
+// it, in a window of the program's size.
+class PictureView : public QWidget {
+public:
+    PictureView(QWidget* parent, QSize size) : QWidget(parent), image(size, QImage::Format_RGB32)
+    {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+    QImage image;
+
+protected:
+    void paintEvent(QPaintEvent* /*event*/) override { QPainter(this).drawImage(0, 0, image); }
+};
+
+void BareDrawAndShowFloorOn4K(benchmark::State& state)
 {
-    const QSize size = pictureSize();
-    if (size.isEmpty()) {
+    const PathPicture picture = pathPicture();
+    if (picture.place.isEmpty()) {
         state.SkipWithError("no picture to take the size from");
         return;
     }
-    QImage image;
-    for (auto _ : state) {
-        image = QImage(size, QImage::Format_RGB32);
-        QPainter painter(&image);
-        painter.fillRect(image.rect(), Qt::white);
-        drawLines(painter, size);
-        drawTexts(painter, size);
-        drawArcs(painter, size);
+    QWidget window;
+    window.resize(windowWidth, windowHeight);
+    const QSize size = picture.place.size();
+    auto* view = new PictureView(&window, size);
+    view->setGeometry(picture.place);
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) {
+        state.SkipWithError("the window was not shown");
+        return;
     }
-    if (image.pixel(42, 25) == qRgb(255, 255, 255))
+    auto* counter = new PaintCounter(view);
+    for (auto _ : state) {
+        view->image.fill(Qt::white);
+        {
+            QPainter painter(&view->image);
+            drawLines(painter, size);
+            drawTexts(painter, size);
+            drawWideStrokes(painter, picture.wideStrokes);
+        }
+        view->update();
+        QApplication::processEvents();
+    }
+    if (counter->paints < state.iterations())
+        state.SkipWithError("the picture was not repainted after every drawing");
+    if (view->image.pixel(42, 25) == qRgb(255, 255, 255))
         state.SkipWithError("the floor drew nothing");
     state.counters["width"] = size.width();
     state.counters["height"] = size.height();
+    state.counters["wide strokes"] = double(picture.wideStrokes.size());
 }
 
-BENCHMARK(BarePainterFloorOn4K)->Unit(benchmark::kMillisecond);
+BENCHMARK(BareDrawAndShowFloorOn4K)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,11 +1,8 @@
 #include "design/rysunektrajektorii.h"
 
-#include "design/ukladrysunku.h"
 #include "platform/widgets/canvas.h"
 
-#include <QRect>
-
-#include <cmath>
+#include <utility>
 
 namespace design {
 
@@ -61,36 +58,42 @@ void czcionka(Canvas& p, int rozmiar, bool pogrubiona)
     p.setFontBold(pogrubiona);
 }
 
-// The pen path of an arc, one point per pixel column. Points that continue
-// a run along one row are held back and drawn as one stroke: a run drawn at
-// once covers the pixels it covers drawn column by column, and near the
-// bottom of a wide picture's arcs most columns share their row with the
-// next, each of them a costly wide stroke.
-class PunktyLuku {
+// Collects the pen path of an arc, one point per pixel column. A point that
+// continues a run along one row is left out, so that the run is drawn as one
+// stroke: a run drawn at once covers the pixels it covers drawn column by
+// column, and near the bottom of a wide picture's arcs most columns share
+// their row with the next, each of them a costly wide stroke.
+class DrogaLuku {
 public:
-    explicit PunktyLuku(Canvas& plotno) : p(plotno) {}
-    ~PunktyLuku() { zakoncz(); }
-    PunktyLuku(const PunktyLuku&) = delete;
-    PunktyLuku& operator=(const PunktyLuku&) = delete;
+    explicit DrogaLuku(QPoint poczatek) : pioro(poczatek) { droga.Poczatek = poczatek; }
 
     void dodaj(QPoint punkt)
     {
-        const bool ciagWiersza = oczekujacy && punkt.y() == ostatni.y() && ostatni.y() == p.penPos().y();
+        const bool ciagWiersza = oczekujacy && punkt.y() == ostatni.y() && ostatni.y() == pioro.y();
         if (!ciagWiersza)
             zakoncz();
         ostatni = punkt;
         oczekujacy = true;
     }
 
+    DrogaPiora zakonczona()
+    {
+        zakoncz();
+        return std::move(droga);
+    }
+
 private:
     void zakoncz()
     {
-        if (oczekujacy)
-            p.lineTo(ostatni.x(), ostatni.y());
+        if (oczekujacy) {
+            droga.Punkty.push_back(ostatni);
+            pioro = ostatni;
+        }
         oczekujacy = false;
     }
 
-    Canvas& p;
+    DrogaPiora droga;
+    QPoint pioro;
     QPoint ostatni;
     bool oczekujacy = false;
 };
@@ -119,15 +122,17 @@ public:
         opisyGlebokosci();
         odcinekDC();
         proste();
-        lukED();
-        lukCB();
+        luk(LukED(w));
+        luk(LukCB(w));
     }
 
 private:
+    // A new white picture of the bitmap's size; the brush stays white, so
+    // texts are written on white.
     void tlo()
     {
+        p.clear(d.Rozmiar, KolorTla);
         p.setBrushColor(KolorTla);
-        p.fillRect(QRect(QPoint(0, 0), d.Rozmiar));
     }
 
     void przeszkody()
@@ -254,32 +259,11 @@ private:
               m + Piksel(s * (t.L4 + t.L2 + t.L5)) + przerwa, w.yB);
     }
 
-    // A row of an arc that leaves DC horizontally: the depth of DC less the
-    // rise of the arc at the angle whose sine is offset / radius, both in
-    // whole pixels.
-    int wierszLuku(double promien, int przesuniecie, int promienPx) const
+    void luk(const DrogaPiora& droga)
     {
-        const double theta = std::asin(SinusPunktuLuku(przesuniecie, promienPx));
-        return Piksel(s * t.Hmax + g - s * (promien - promien * std::cos(theta)));
-    }
-
-    void lukED()
-    {
-        const int promienPx = Piksel(s * t.Rwy);
-        p.moveTo(w.xE, w.yE);
-        PunktyLuku luk(p);
-        for (int x = w.xE; x <= w.xD; ++x)
-            luk.dodaj({x, wierszLuku(t.Rwy, w.xD - x, promienPx)});
-    }
-
-    void lukCB()
-    {
-        const int promienPx = Piksel(s * t.Rwe);
-        const int n = Piksel(s * t.L2);
-        p.moveTo(w.xC, w.yDno);
-        PunktyLuku luk(p);
-        for (int k = 1; k <= n; ++k)
-            luk.dodaj({w.xC + k, wierszLuku(t.Rwe, k, promienPx)});
+        p.moveTo(droga.Poczatek.x(), droga.Poczatek.y());
+        for (const QPoint& punkt : droga.Punkty)
+            p.lineTo(punkt.x(), punkt.y());
     }
 
     Canvas& p;
@@ -296,6 +280,25 @@ void RysujTrajektorie(platform::Canvas& plotno, const DaneRysunku& dane)
 {
     const platform::Canvas::Batch wsadowo(plotno);
     Rysownik(plotno, dane).rysuj();
+}
+
+DrogaPiora LukED(const UkladWspolrzednych& w)
+{
+    const WierszeLuku wiersz(w.u.Skala, w.t.Hmax, w.u.MargGorny, w.t.Rwy);
+    DrogaLuku luk({w.xE, w.yE});
+    for (int x = w.xE; x <= w.xD; ++x)
+        luk.dodaj({x, wiersz(w.xD - x)});
+    return luk.zakonczona();
+}
+
+DrogaPiora LukCB(const UkladWspolrzednych& w)
+{
+    const WierszeLuku wiersz(w.u.Skala, w.t.Hmax, w.u.MargGorny, w.t.Rwe);
+    const int n = Piksel(w.u.Skala * w.t.L2);
+    DrogaLuku luk({w.xC, w.yDno});
+    for (int k = 1; k <= n; ++k)
+        luk.dodaj({w.xC + k, wiersz(k)});
+    return luk.zakonczona();
 }
 
 void RysujKrzyz(platform::Canvas& plotno, int x, int y, const QColor& kolor)

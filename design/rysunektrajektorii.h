@@ -8,9 +8,11 @@
 // between, the obstacle buttons only paint single crosses over it.
 
 #include "design/design.h"
+#include "design/ukladrysunku.h"
 #include "platform/widgets/colors.h"
 
 #include <QColor>
+#include <QPoint>
 #include <QSize>
 
 #include <vector>
@@ -30,9 +32,22 @@ struct DaneRysunku {
     bool OpisL1 = false; // only then are the straights named
 };
 
-// The whole picture on a freshly cleared canvas: white background first,
-// then the obstacles, so that the ground and the path drawn later lie over
-// a cross on them.
+// The pen path of one arc: where the pen starts and the points it draws to
+// in turn.
+struct DrogaPiora {
+    QPoint Poczatek;
+    std::vector<QPoint> Punkty;
+};
+
+// The arcs as the picture draws them, plotted one pixel column at a time: ED
+// from E to D, CB from C after the gap to the column of B (the rows of
+// WierszeLuku). A run of columns along one row is one stroke.
+DrogaPiora LukED(const UkladWspolrzednych& w);
+DrogaPiora LukCB(const UkladWspolrzednych& w);
+
+// The whole picture: a new white picture of the bitmap's size on the canvas
+// first, then the obstacles, so that the ground and the path drawn later lie
+// over a cross on them.
 void RysujTrajektorie(platform::Canvas& plotno, const DaneRysunku& dane);
 
 inline const QColor KolorPrzeszkody{platform::colors::fromBgr(0x0000FF)};

@@ -41,6 +41,23 @@ double SinusPunktuLuku(double przesuniecie, double promien)
     return (przesuniecie > 0) == (promien >= 0) ? 1.0 : -1.0;
 }
 
+WierszeLuku::WierszeLuku(double skala, double Hmax, int margGorny, double promien)
+    : s(skala), dno(skala * Hmax + margGorny), R(promien), promienPx(Piksel(skala * promien)),
+      // Both ways err by a few units in the last place of the values they
+      // handle, some 1e-15 of them; the margin is a million times that.
+      zapas(1e-9 * (std::fabs(dno) + std::fabs(skala * promien) + 1))
+{
+}
+
+int WierszeLuku::operator()(int przesuniecie) const
+{
+    const double sinus = SinusPunktuLuku(przesuniecie, promienPx);
+    const double wiersz = dno - s * (R - R * std::sqrt((1 - sinus) * (1 + sinus)));
+    if (std::fabs(wiersz - std::floor(wiersz) - 0.5) > zapas)
+        return Piksel(wiersz);
+    return Piksel(dno - s * (R - R * std::cos(std::asin(sinus))));
+}
+
 Skalowanie ObliczSkale(int szerokosc, const Trajektoria& t, const UkladRysunku& u)
 {
     const int miejsce = szerokosc - u.SzerPrzerwy - 2 * u.MargBoczny;

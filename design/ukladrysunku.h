@@ -29,6 +29,30 @@ int Piksel(double wartosc);
 // quotient is held to -1..1 and an offset of 0 over a radius of 0 counts as 0.
 double SinusPunktuLuku(double przesuniecie, double promien);
 
+// The rows of an arc of radius R that leaves DC horizontally, one per pixel
+// column: the row of DC less the rise of the arc at the angle θ whose sine
+// is the column's offset from DC over the radius in whole pixels, that is
+// Piksel(s·Hmax + MargGorny - s·(R - R·cos θ)) with
+// sin θ = offset / Piksel(s·R).
+//
+// cos θ is taken as the square root of (1 - sin θ)(1 + sin θ): no arcsine and
+// cosine for every column of a wide picture. The two ways agree to far less
+// than a millionth of a pixel; a row that lies that close to a half pixel,
+// where the last bits could round it to the other side, is taken through the
+// arcsine and the cosine, so every row is exactly the one they give.
+class WierszeLuku {
+public:
+    WierszeLuku(double skala, double Hmax, int margGorny, double promien);
+    int operator()(int przesuniecie) const;
+
+private:
+    double s;
+    double dno; // s·Hmax + MargGorny, the row of DC before rounding
+    double R;
+    int promienPx;
+    double zapas; // how near a half pixel the square root may not decide
+};
+
 // Why a layout gives no picture.
 enum class BrakRysunku {
     Zaden,       // the picture can be drawn

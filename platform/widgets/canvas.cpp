@@ -1,10 +1,10 @@
 #include "canvas.h"
 
 #include <QPainter>
-#include <QWidget>
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 namespace platform {
 
@@ -18,19 +18,17 @@ constexpr int defaultPoints = 8;
 
 } // namespace
 
-Canvas::Canvas(QImage* image, QWidget* view) : image_(image), view_(view), font_(QStringLiteral("Arial"))
+Canvas::Canvas(std::function<void()> changed) : changed_(std::move(changed))
 {
-    setFontSize(defaultPoints);
+    resetTools();
 }
 
 Canvas::~Canvas() = default;
-Canvas::Canvas(Canvas&&) noexcept = default;
-Canvas& Canvas::operator=(Canvas&&) noexcept = default;
 
 Canvas::Batch::Batch(Canvas& canvas) : canvas_(canvas)
 {
-    if (canvas_.batchDepth_++ == 0 && !canvas_.image_->isNull())
-        canvas_.batchPainter_ = std::make_unique<QPainter>(canvas_.image_);
+    if (canvas_.batchDepth_++ == 0)
+        canvas_.openBatchPainter();
 }
 
 Canvas::Batch::~Batch()
@@ -38,8 +36,54 @@ Canvas::Batch::~Batch()
     if (--canvas_.batchDepth_ > 0)
         return;
     canvas_.batchPainter_.reset();
-    if (canvas_.repaintPending_)
+    if (canvas_.changePending_)
         canvas_.changed();
+}
+
+void Canvas::clear(QSize size, const QColor& fill)
+{
+    if (image_.size() == size && image_.format() == QImage::Format_RGB32)
+        image_.fill(fill);
+    else {
+        QImage fresh(size, QImage::Format_RGB32);
+        fresh.fill(fill);
+        replaceImage(std::move(fresh));
+    }
+    resetTools();
+    changed();
+}
+
+void Canvas::setImage(const QImage& picture)
+{
+    const QImage::Format format = picture.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32;
+    replaceImage(picture.isNull() ? QImage() : picture.convertToFormat(format));
+}
+
+// A painter must never outlive the bitmap it paints on: the batch's painter
+// is closed on the old bitmap and opened again on the new one.
+void Canvas::replaceImage(QImage image)
+{
+    batchPainter_.reset();
+    image_ = std::move(image);
+    if (batchDepth_ > 0)
+        openBatchPainter();
+}
+
+void Canvas::openBatchPainter()
+{
+    if (!image_.isNull())
+        batchPainter_ = std::make_unique<QPainter>(&image_);
+}
+
+void Canvas::resetTools()
+{
+    pen_ = QPoint();
+    penColor_ = Qt::black;
+    penWidth_ = 1;
+    penStyle_ = PenStyle::Solid;
+    brushColor_ = Qt::white;
+    font_ = QFont(QStringLiteral("Arial"));
+    setFontSize(defaultPoints);
 }
 
 void Canvas::setFontSize(int points)
@@ -51,13 +95,13 @@ void Canvas::setFontSize(int points)
 
 template <typename Draw> void Canvas::paint(Draw&& draw)
 {
-    if (image_->isNull())
+    if (image_.isNull())
         return;
     if (batchPainter_) {
         draw(*batchPainter_);
         return;
     }
-    QPainter painter(image_);
+    QPainter painter(&image_);
     draw(painter);
 }
 
@@ -81,16 +125,16 @@ void Canvas::lineTo(int x, int y)
 // straight into the 32-bit pixels.
 void Canvas::plotLine(QPoint from, QPoint to)
 {
-    if (image_->isNull())
+    if (image_.isNull())
         return;
     const int dx = std::abs(to.x() - from.x());
     const int dy = -std::abs(to.y() - from.y());
     const int sx = from.x() < to.x() ? 1 : -1;
     const int sy = from.y() < to.y() ? 1 : -1;
     const QRgb rgb = penColor_.rgb();
-    const QRect bounds = image_->rect();
-    uchar* const bits = image_->bits();
-    const qsizetype bytesPerLine = image_->bytesPerLine();
+    const QRect bounds = image_.rect();
+    uchar* const bits = image_.bits();
+    const qsizetype bytesPerLine = image_.bytesPerLine();
     int error = dx + dy;
     QPoint pixel = from;
     for (int step = 0; pixel != to; ++step) {
@@ -113,7 +157,12 @@ void Canvas::strokeLine(QPoint from, QPoint to)
 {
     paint([&](QPainter& painter) {
         const Qt::PenStyle style = penStyle_ == PenStyle::Dash ? Qt::DashLine : Qt::SolidLine;
-        painter.setPen(QPen(penColor_, penWidth_, style, Qt::RoundCap, Qt::RoundJoin));
+        // A batch draws stroke after stroke with one pen: it is made only
+        // when it changes.
+        const QPen& current = painter.pen();
+        if (current.color() != penColor_ || current.width() != penWidth_ || current.style() != style ||
+            current.capStyle() != Qt::RoundCap || current.joinStyle() != Qt::RoundJoin)
+            painter.setPen(QPen(penColor_, penWidth_, style, Qt::RoundCap, Qt::RoundJoin));
         // Pixel (x, y) has its centre at (x + 0.5, y + 0.5): a stroke through
         // the centres covers the same pixels on both sides of the line.
         const QPointF centre(0.5, 0.5);
@@ -139,14 +188,14 @@ void Canvas::fillRect(const QRect& rect)
     changed();
 }
 
-// Inside a batch the view is asked once, when the batch ends.
+// Inside a batch the change is reported once, when the batch ends.
 void Canvas::changed()
 {
-    if (!view_)
+    if (!changed_)
         return;
-    repaintPending_ = batchDepth_ > 0;
-    if (!repaintPending_)
-        view_->update();
+    changePending_ = batchDepth_ > 0;
+    if (!changePending_)
+        changed_();
 }
 
 } // namespace platform

@@ -1,7 +1,8 @@
 #pragma once
-// The named colours the program uses, with the values of the default Windows
-// colour scheme, so that fields, results and warnings look as engineers know
-// them whatever the desktop's theme.
+// The named colours the program uses. They are fixed values, not the
+// desktop theme's: an editable field, a read-only result, a status line and a
+// value that failed its check must be told apart at a glance on every
+// desktop, dark themes included.
 
 #include <QColor>
 

@@ -5,56 +5,50 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QPaintEvent>
 #include <QPainter>
 
+#include <utility>
+
 namespace platform {
-
-namespace {
-
-// The canvas draws pixel by pixel in 32-bit colour.
-QImage drawable(const QImage& picture)
-{
-    if (picture.isNull())
-        return picture;
-    return picture.convertToFormat(picture.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
-}
-
-} // namespace
 
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {}
 
 void PictureBox::setStretch(bool stretch)
 {
     stretch_ = stretch;
+    updateOpacity();
     update();
 }
 
-QImage PictureBox::picture() const
+QImage PictureBox::picture()
 {
     readPendingFile();
-    return image_;
+    return canvas_.image();
 }
 
 void PictureBox::setPicture(const QImage& picture)
 {
     pendingFile_.clear();
-    image_ = drawable(picture);
-    update();
+    canvas_.setImage(picture);
+    pictureChanged();
 }
 
 void PictureBox::setPictureFile(const QString& path)
 {
     pendingFile_ = path;
-    image_ = QImage();
-    update();
+    canvas_.setImage(QImage());
+    pictureChanged();
 }
 
-void PictureBox::readPendingFile() const
+// Nothing to repaint: the picture is read because it is about to be shown
+// or handed out.
+void PictureBox::readPendingFile()
 {
     if (pendingFile_.isEmpty())
         return;
-    image_ = drawable(QImage(pendingFile_));
-    pendingFile_.clear();
+    canvas_.setImage(QImage(std::exchange(pendingFile_, QString())));
+    updateOpacity();
 }
 
 void PictureBox::loadFromFile(const QString& path)
@@ -72,28 +66,54 @@ void PictureBox::loadFromFile(const QString& path)
 void PictureBox::clear()
 {
     pendingFile_.clear();
-    image_ = QImage(size(), QImage::Format_RGB32);
-    image_.fill(Qt::white);
-    canvas_ = Canvas(&image_, this);
-    update();
+    canvas_.clear(size(), Qt::white);
 }
 
 Canvas& PictureBox::canvas()
 {
     readPendingFile();
-    if (image_.isNull())
+    if (canvas_.image().isNull())
         clear();
     return canvas_;
 }
 
-void PictureBox::paintEvent(QPaintEvent* /*event*/)
+void PictureBox::pictureChanged()
+{
+    updateOpacity();
+    update();
+}
+
+// Only a picture shown at its own size is opaque. A stretched one is a small
+// mark drawn over something larger (the cursor line over the drawing): were
+// it opaque, Qt would cut it out of the region of the picture beneath, which
+// could then no longer be copied to the screen in whole rows.
+void PictureBox::updateOpacity()
+{
+    const QImage& picture = canvas_.image();
+    const bool covers = picture.width() >= width() && picture.height() >= height();
+    setAttribute(Qt::WA_OpaquePaintEvent,
+                 !stretch_ && !picture.isNull() && !picture.hasAlphaChannel() && covers);
+}
+
+void PictureBox::paintEvent(QPaintEvent* event)
 {
     readPendingFile();
     QPainter painter(this);
-    if (stretch_)
-        painter.drawImage(rect(), image_);
-    else
-        painter.drawImage(0, 0, image_);
+    if (stretch_) {
+        painter.drawImage(rect(), canvas_.image());
+        return;
+    }
+    // Only the part to be painted is copied, so a picture cut off by its
+    // parent's edge is copied row by row as it stands, not clipped pixel by
+    // pixel.
+    const QRect exposed = event->rect();
+    painter.drawImage(exposed.topLeft(), canvas_.image(), exposed);
+}
+
+void PictureBox::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    updateOpacity();
 }
 
 } // namespace platform

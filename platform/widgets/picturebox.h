@@ -1,8 +1,11 @@
 #pragma once
 // An image control: shows its picture at the top-left corner, or stretched to
 // its size. clear() starts a new white picture of the control's current size
-// and a fresh canvas drawing on it; everything drawn on the canvas shows at the
-// next repaint, which the canvas asks for itself.
+// with a fresh canvas; everything drawn on the canvas shows at the next
+// repaint, which the canvas asks for itself. A picture shown at its own size
+// that covers the whole control without transparency paints every pixel of
+// it, so the control is then opaque: nothing beneath it is painted first,
+// which keeps the repaint of a large drawing to the drawing itself.
 
 #include "canvas.h"
 
@@ -21,7 +24,8 @@ public:
 
     bool stretch() const { return stretch_; }
     void setStretch(bool stretch);
-    QImage picture() const;
+    // Not const: a pending picture file is read here when it is first asked for.
+    QImage picture();
     void setPicture(const QImage& picture);
     // Loads a picture file; a file that is missing or no picture raises
     // platform::Error with a Polish message naming the file.
@@ -31,7 +35,8 @@ public:
     // picture on a page not yet shown costs nothing at start.
     void setPictureFile(const QString& path);
     // A new picture of the control's current size, filled white, and the
-    // canvas back at its defaults drawing on it.
+    // canvas back at its defaults drawing on it. While the size stays the
+    // same the earlier picture's memory is filled again.
     void clear();
     // The canvas of the current picture; when there is none yet, clear()
     // makes one first.
@@ -39,13 +44,15 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void readPendingFile() const;
+    void readPendingFile();
+    void updateOpacity();
+    void pictureChanged();
 
-    mutable QImage image_;
-    mutable QString pendingFile_;
-    Canvas canvas_{&image_, this};
+    QString pendingFile_;
+    Canvas canvas_{[this] { pictureChanged(); }};
     bool stretch_ = false;
 };
 

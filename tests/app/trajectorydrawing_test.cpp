@@ -116,6 +116,37 @@ TEST_F(DrawingTest, LayoutFollowsTheWindowAndLeavesRoomForTheScrollBar)
     }
 }
 
+// Counts the paint events one widget receives.
+class Paints : public QObject {
+public:
+    explicit Paints(QWidget* widget) : QObject(widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override
+    {
+        count += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+};
+
+// A redraw at the same size draws over the bitmap the picture has, filled
+// once; the picture paints every pixel of its control, so the repaint that
+// shows it paints nothing beneath it.
+TEST_F(DrawingTest, ARedrawAtTheSameSizeDrawsOverThePictureAndRepaintsOnlyThePicture)
+{
+    const uchar* const bits = image()->canvas().image().constBits();
+    const Paints picture(image());
+    const Paints beneath(control<QWidget>("drawingArea"));
+    enter("LE_Traj_L", "250");
+    QApplication::processEvents();
+    EXPECT_EQ(image()->canvas().image().constBits(), bits);
+    EXPECT_GE(picture.count, 1);
+    EXPECT_EQ(beneath.count, 0);
+    EXPECT_EQ(pixel(5, coordinates().yWejscie), zielony);
+    EXPECT_EQ(pixel(image()->width() - 1, 0), bialy);
+}
+
 TEST_F(DrawingTest, AtStartTheReadoutShowsFWithTheZeroElement)
 {
     EXPECT_EQ(caption("L_OdlgOpis"), design::OpisOdcinkaL5L4);

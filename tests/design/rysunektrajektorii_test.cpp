@@ -52,11 +52,12 @@ Obraz draw(const design::Trajektoria& t, std::vector<design::Przeszkoda> przeszk
 {
     const design::UkladRysunku u = designtest::uklad(t);
     const QSize rozmiar(u.SzerRysunku, design::WysokoscRysunku(u.Skala, t, u));
-    Obraz obraz{design::UkladWspolrzednych(t, u), QImage(rozmiar, QImage::Format_RGB32)};
-    obraz.image.fill(Qt::gray); // the drawing must paint its own background
-    platform::Canvas canvas(&obraz.image);
+    QImage szary(rozmiar, QImage::Format_RGB32);
+    szary.fill(Qt::gray); // the drawing must paint its own background
+    platform::Canvas canvas;
+    canvas.setImage(szary);
     design::RysujTrajektorie(canvas, {t, u, std::move(przeszkody), rozmiar, opisy, opisy});
-    return obraz;
+    return {design::UkladWspolrzednych(t, u), canvas.image()};
 }
 
 TEST(Drawing, BackgroundIsWhiteAndTheBitmapHasTheLayoutHeight)
@@ -119,6 +120,32 @@ TEST(Drawing, ArcsFollowTheirCircles)
         EXPECT_EQ(o.at(o.w.xB, o.w.yB), sciezkowy) << "CB ends at B";
         EXPECT_EQ(o.at(o.w.xE, o.w.yE), sciezkowy) << "FE ends at E";
     }
+}
+
+// The pen paths of the arcs run from E to D and from C to B, one point per
+// column except where a run along one row is one stroke: no point lies
+// between two others of its row.
+TEST(Drawing, ArcPenPathsRunBetweenTheirPointsWithOneStrokePerRun)
+{
+    const design::Trajektoria t = sciezka(12);
+    const design::UkladWspolrzednych w = designtest::wspolrzedne(t);
+    const design::DrogaPiora ed = design::LukED(w);
+    const design::DrogaPiora cb = design::LukCB(w);
+    EXPECT_EQ(ed.Poczatek, QPoint(w.xE, w.yE));
+    EXPECT_EQ(ed.Punkty.back(), QPoint(w.xD, w.yDno));
+    EXPECT_EQ(cb.Poczatek, QPoint(w.xC, w.yDno));
+    EXPECT_EQ(cb.Punkty.back().x(), w.xC + design::Piksel(w.u.Skala * t.L2));
+    EXPECT_EQ(cb.Punkty.back().y(), w.yB);
+    for (const design::DrogaPiora* droga : {&ed, &cb}) {
+        QPoint przed = droga->Poczatek;
+        for (std::size_t i = 0; i + 1 < droga->Punkty.size(); ++i) {
+            const QPoint punkt = droga->Punkty[i];
+            EXPECT_FALSE(przed.y() == punkt.y() && punkt.y() == droga->Punkty[i + 1].y())
+                << "column " << punkt.x() << " continues a run";
+            przed = punkt;
+        }
+    }
+    EXPECT_LT(ed.Punkty.size(), std::size_t(w.xD - w.xE)) << "the runs along DC are merged";
 }
 
 TEST(Drawing, ObstacleCrossesStandWhereTheirColumnsAreAndDeletedOnesAreLeftOut)
@@ -188,22 +215,20 @@ TEST(Drawing, ObstacleFarBeyondThePathNeitherOverflowsNorHangs)
 
 TEST(Drawing, CrossesAndCursorLine)
 {
-    QImage image(20, 20, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    platform::Canvas canvas(&image);
+    platform::Canvas canvas;
+    canvas.clear(QSize(20, 20), Qt::white);
     design::RysujKrzyz(canvas, 10, 10, design::KolorPrzeszkody);
-    EXPECT_EQ(image.pixel(6, 10) & 0xFFFFFF, czerwony);
-    EXPECT_EQ(image.pixel(10, 6) & 0xFFFFFF, czerwony);
+    EXPECT_EQ(canvas.image().pixel(6, 10) & 0xFFFFFF, czerwony);
+    EXPECT_EQ(canvas.image().pixel(10, 6) & 0xFFFFFF, czerwony);
     design::RysujKrzyz(canvas, 10, 10, design::KolorTla);
-    EXPECT_EQ(image.pixel(6, 10) & 0xFFFFFF, bialy);
-    EXPECT_EQ(image.pixel(10, 6) & 0xFFFFFF, bialy);
+    EXPECT_EQ(canvas.image().pixel(6, 10) & 0xFFFFFF, bialy);
+    EXPECT_EQ(canvas.image().pixel(10, 6) & 0xFFFFFF, bialy);
 
-    QImage kreska(1, 100, QImage::Format_RGB32);
-    kreska.fill(Qt::white);
-    platform::Canvas naKresce(&kreska);
-    design::RysujKreskeKursora(naKresce);
-    EXPECT_EQ(kreska.pixel(0, 0) & 0xFFFFFF, niebieski);
-    EXPECT_EQ(kreska.pixel(0, 99) & 0xFFFFFF, niebieski);
+    platform::Canvas kreska;
+    kreska.clear(QSize(1, 100), Qt::white);
+    design::RysujKreskeKursora(kreska);
+    EXPECT_EQ(kreska.image().pixel(0, 0) & 0xFFFFFF, niebieski);
+    EXPECT_EQ(kreska.image().pixel(0, 99) & 0xFFFFFF, niebieski);
 }
 
 } // namespace

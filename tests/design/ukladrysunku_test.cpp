@@ -212,4 +212,56 @@ TEST(Layout, ArcSineArgumentStaysDefined)
     }
 }
 
+// The row of an arc point as the drawing's formula gives it: through the
+// arcsine of offset / R(s·R) and the cosine of that angle.
+int wierszPrzezKat(const design::UkladRysunku& u, double Hmax, double promien, int przesuniecie)
+{
+    const double s = u.Skala;
+    const double theta = std::asin(design::SinusPunktuLuku(przesuniecie, design::Piksel(s * promien)));
+    return design::Piksel(s * Hmax + u.MargGorny - s * (promien - promien * std::cos(theta)));
+}
+
+// Every row of both arcs, for paths of every shape the inputs allow and for
+// pictures from 800 pixels to a 4K window, is the row of the formula.
+TEST(Layout, ArcRowsAreThoseOfTheArcSineAndTheCosine)
+{
+    const design::DaneTrajektorii sciezki[] = {
+        {.L = 200, .L1 = 0, .L5 = 0, .HC = 6, .HD = 6, .Alfa = 15, .Beta = 15, .MinR = 60},
+        {.L = 200, .L1 = 12, .L5 = 12, .HC = 6, .HD = 6, .Alfa = 15, .Beta = 15, .MinR = 60},
+        {.L = 200, .L1 = 12, .L5 = 12, .HC = 8, .HD = 6, .Alfa = 15, .Beta = 15, .MinR = 60},
+        {.L = 200, .L1 = 0, .L5 = 0, .HC = 30, .HD = 20, .Alfa = 15, .Beta = 15, .MinR = 60},
+        {.L = 200, .L1 = 0, .L5 = 0, .HC = 6, .HD = 6, .Alfa = 5, .Beta = 5, .MinR = 60},
+        {.L = 200, .L1 = 0, .L5 = 0, .HC = 6, .HD = 6, .Alfa = 35, .Beta = 35, .MinR = 60},
+        {.L = 500, .L1 = 0, .L5 = 0, .HC = 10, .HD = 12, .Alfa = 5, .Beta = 35, .MinR = 60},
+        {.L = 30, .L1 = 0, .L5 = 0, .HC = 2, .HD = 3, .Alfa = 15, .Beta = 15, .MinR = 60},
+        {.L = 1000, .L1 = 30, .L5 = 20, .HC = 40, .HD = 25, .Alfa = 20, .Beta = 10, .MinR = 60},
+        {.L = 2000, .L1 = 0, .L5 = 0, .HC = 0.1, .HD = 100, .Alfa = 5, .Beta = 35, .MinR = 60},
+    };
+    int wierszy = 0;
+    for (const design::DaneTrajektorii& dane : sciezki) {
+        const design::Trajektoria t = sciezka(dane);
+        for (int W = 700; W <= 3900; W += 101) {
+            SCOPED_TRACE(testing::Message() << "L " << dane.L << ", HC " << dane.HC << ", W " << W);
+            const design::UkladWspolrzednych w = wspolrzedne(t, W);
+            ASSERT_GT(w.u.Skala, 0);
+            const design::WierszeLuku ED(w.u.Skala, t.Hmax, w.u.MargGorny, t.Rwy);
+            for (int k = 0; k <= w.xD - w.xE; ++k, ++wierszy)
+                ASSERT_EQ(ED(k), wierszPrzezKat(w.u, t.Hmax, t.Rwy, k)) << "ED, column " << w.xD - k;
+            const design::WierszeLuku CB(w.u.Skala, t.Hmax, w.u.MargGorny, t.Rwe);
+            for (int k = 1; k <= design::Piksel(w.u.Skala * t.L2); ++k, ++wierszy)
+                ASSERT_EQ(CB(k), wierszPrzezKat(w.u, t.Hmax, t.Rwe, k)) << "CB, column " << w.xC + k;
+        }
+    }
+    EXPECT_GT(wierszy, 500000);
+}
+
+// A row exactly on a half pixel rounds to the even neighbour, as every
+// pixel position does.
+TEST(Layout, AnArcRowOnAHalfPixelRoundsToEven)
+{
+    EXPECT_EQ(design::WierszeLuku(1, 75.5, 25, 10)(0), 100);
+    EXPECT_EQ(design::WierszeLuku(1, 76.5, 25, 10)(0), 102);
+    EXPECT_EQ(design::WierszeLuku(1, 10, 25, 4.5)(4), 30) << "at the end of a quarter circle, 35 - 4.5";
+}
+
 } // namespace

@@ -1,5 +1,6 @@
 // The picture box: a cleared picture of the control's size, drawing that shows
-// at the next paint, stretching, and loading pictures with clear errors.
+// at the next paint, a clear inside a batch, opacity, stretching, and loading
+// pictures with clear errors.
 
 #include "platform/errors.h"
 #include "platform/widgets/picturebox.h"
@@ -49,6 +50,37 @@ TEST(PictureBox, ClearStartsTheCanvasAfresh)
     EXPECT_EQ(box.picture().pixel(0, 5), qRgb(0, 0, 0));
 }
 
+// A picture started afresh in the middle of a batch is drawn on by the rest
+// of the batch, and the batches after it still keep their painter.
+TEST(PictureBox, AClearInsideABatchLeavesTheBatchAndLaterOnesWorking)
+{
+    PictureBox box;
+    box.resize(20, 20);
+    box.clear();
+    {
+        const platform::Canvas::Batch batch(box.canvas());
+        box.resize(30, 10);
+        box.clear();
+        box.canvas().setBrushColor(Qt::blue);
+        box.canvas().fillRect(QRect(0, 0, 15, 10));
+    }
+    QImage expected(30, 10, QImage::Format_RGB32);
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 30; ++x)
+            expected.setPixel(x, y, x < 15 ? qRgb(0, 0, 255) : qRgb(255, 255, 255));
+    EXPECT_EQ(box.picture(), expected);
+    for (int later = 0; later < 2; ++later) {
+        SCOPED_TRACE(later);
+        const platform::Canvas::Batch batch(box.canvas());
+        EXPECT_TRUE(box.canvas().image().paintingActive()) << "the batch holds one painter on the picture";
+        box.canvas().setPenColor(Qt::red);
+        box.canvas().moveTo(0, 9);
+        box.canvas().lineTo(30, 9);
+    }
+    EXPECT_FALSE(box.canvas().image().paintingActive());
+    EXPECT_EQ(box.picture().pixel(29, 9), qRgb(255, 0, 0));
+}
+
 TEST(PictureBox, PaintShowsTheLatestDrawing)
 {
     PictureBox box;
@@ -96,6 +128,55 @@ TEST(PictureBox, APictureFileIsReadWhenItIsFirstAskedForOrPainted)
     replaced.setPictureFile(path);
     replaced.setPicture(QImage());
     EXPECT_TRUE(replaced.picture().isNull()) << "a picture set later wins over the file";
+}
+
+// A picture at its own size that covers the whole control with no
+// transparency paints every pixel of it: only then is nothing beneath painted
+// first. A stretched one, a mark over a larger picture, is left out, so that
+// it does not cut the region of the picture beneath into pieces.
+TEST(PictureBox, IsOpaqueExactlyWhenItsPictureCoversItWithoutTransparency)
+{
+    const auto picture = [](int width, int height, QImage::Format format) {
+        QImage image(width, height, format);
+        image.fill(Qt::red);
+        return image;
+    };
+    const struct {
+        const char* name;
+        QImage picture;
+        bool stretch;
+        QSize boxSize;
+        bool opaque;
+    } cases[] = {
+        {"covering", picture(20, 10, QImage::Format_RGB32), false, QSize(20, 10), true},
+        {"larger than the box", picture(30, 12, QImage::Format_RGB32), false, QSize(20, 10), true},
+        {"narrower", picture(19, 10, QImage::Format_RGB32), false, QSize(20, 10), false},
+        {"lower", picture(20, 9, QImage::Format_RGB32), false, QSize(20, 10), false},
+        {"stretched", picture(2, 1, QImage::Format_RGB32), true, QSize(20, 10), false},
+        {"stretched at its size", picture(20, 10, QImage::Format_RGB32), true, QSize(20, 10), false},
+        {"transparent", picture(20, 10, QImage::Format_ARGB32), false, QSize(20, 10), false},
+        {"none", QImage(), false, QSize(20, 10), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PictureBox box;
+        box.resize(c.boxSize);
+        box.setStretch(c.stretch);
+        box.setPicture(c.picture);
+        EXPECT_EQ(box.testAttribute(Qt::WA_OpaquePaintEvent), c.opaque);
+    }
+
+    PictureBox box;
+    box.resize(20, 10);
+    box.show(); // a hidden box hears of its size when it is shown
+    box.clear();
+    EXPECT_TRUE(box.testAttribute(Qt::WA_OpaquePaintEvent)) << "a cleared picture covers its box";
+    box.resize(21, 10);
+    EXPECT_FALSE(box.testAttribute(Qt::WA_OpaquePaintEvent)) << "the box grew past its picture";
+    box.clear();
+    EXPECT_TRUE(box.testAttribute(Qt::WA_OpaquePaintEvent));
+    box.setPictureFile(QStringLiteral("nieprzeczytany.png"));
+    EXPECT_FALSE(box.testAttribute(Qt::WA_OpaquePaintEvent)) << "a file not read yet covers nothing";
 }
 
 class Loading : public ::testing::Test {
