@@ -6,6 +6,7 @@
 # when the program ends.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+source "$root/scripts/virtualscreen.sh"
 "$root/scripts/install-deps.sh"
 "$root/scripts/build.sh" "$root/build"
 program="$root/build/bin/wirtan"
@@ -30,12 +31,8 @@ else
 fi
 
 scratch=$(mktemp -d -t wirtan-run.XXXXXX)
-xvfb=
 stop() {
-  if [ -n "$xvfb" ]; then
-    kill "$xvfb" 2>/dev/null || true
-    wait "$xvfb" 2>/dev/null || true
-  fi
+  stop_virtual_screen
   rm -rf "$scratch"
 }
 trap stop EXIT
@@ -54,19 +51,6 @@ if [ -n "$display" ]; then
 fi
 
 # Xvfb runs in a session of its own, so that Ctrl-C reaches the program alone
-# and the server is taken down after it; it chooses a free display itself and
-# writes its number to descriptor 3.
-setsid Xvfb -displayfd 3 -nolisten tcp -screen 0 1920x1080x24 3>"$scratch/display" 2>"$scratch/xvfb.log" &
-xvfb=$!
-for _ in $(seq 100); do
-  [ -s "$scratch/display" ] && break
-  kill -0 "$xvfb" 2>/dev/null || break
-  sleep 0.05
-done
-if [ ! -s "$scratch/display" ]; then
-  echo "Nie udało się uruchomić Xvfb:" >&2
-  cat "$scratch/xvfb.log" >&2
-  exit 1
-fi
-
-DISPLAY=":$(cat "$scratch/display")" "$program"
+# and the server is taken down after it.
+start_virtual_screen "$scratch" setsid
+DISPLAY="$virtual_display" "$program"

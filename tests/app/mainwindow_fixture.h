@@ -6,6 +6,7 @@
 #include "app/mainwindow.h"
 #include "platform/dialogs.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -81,6 +82,20 @@ protected:
             EXPECT_EQ(label->text(), QString::fromUtf8(c.caption));
             EXPECT_EQ(label->isEnabled(), c.enabled);
         }
+    }
+
+    // "Zapisz projekt" and "Otwórz projekt" from the menu, the file chosen in
+    // the dialog.
+    void saveProject(const QString& path)
+    {
+        dialogs.fileAnswers.push_back(path);
+        control<QAction>("P_Zapisz")->trigger();
+    }
+
+    void openProject(const QString& path)
+    {
+        dialogs.fileAnswers.push_back(path);
+        control<QAction>("P_Otworz")->trigger();
     }
 
     // Brings a tab to the front and saves a picture of the whole window.

@@ -23,18 +23,6 @@ class WindowBoundsTest : public DrillingFluidTest {
 protected:
     project::ProjectData state() const { return project::readWindow(*window, window->design()); }
 
-    void save(const QString& path)
-    {
-        dialogs.fileAnswers.push_back(path);
-        control<QAction>("P_Zapisz")->trigger();
-    }
-
-    void open(const QString& path)
-    {
-        dialogs.fileAnswers.push_back(path);
-        control<QAction>("P_Otworz")->trigger();
-    }
-
     // Types into a field as the user does and leaves it with Tab.
     void type(const char* name, const QString& typed)
     {
@@ -50,10 +38,10 @@ protected:
     {
         const QString path = dir.filePath(QStringLiteral("projekt.trk"));
         const project::ProjectData saved = state();
-        save(path);
+        saveProject(path);
         window.reset();
         MainWindowTest::SetUp();
-        open(path);
+        openProject(path);
         EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join(u'|').toStdString();
         EXPECT_TRUE(state() == saved);
     }
@@ -75,7 +63,7 @@ TEST_F(WindowBoundsTest, TheObstacleListStopsAtItsBoundWithAMessage)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(project::projectFileBytes(data));
     file.close();
-    open(almostFull);
+    openProject(almostFull);
     ASSERT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join(u'|').toStdString();
 
     window->pageControl()->setCurrentIndex(2);

@@ -57,7 +57,7 @@ TEST_F(SavingMidEdit, TheFileHoldsWhatLeavingTheFieldMakesOfIt)
         platform::LocaleOverride scope(locale);
         typeOver("LE_Hg1", QStringLiteral("3"));
         const QString path = dir.filePath(QStringLiteral("warstwy.trk"));
-        save(path);
+        saveProject(path);
 
         ProjectData data = saved(path);
         EXPECT_EQ(at<Kind::Text>(data, "LE_Hg1"), local("3,00"));
@@ -75,7 +75,7 @@ TEST_F(SavingMidEdit, AValueTheFieldRefusesStopsTheSave)
 {
     typeOver("LE_Hg1", QStringLiteral("9"));
     const QString path = dir.filePath(QStringLiteral("warstwy.trk"));
-    save(path);
+    saveProject(path);
     const QStringList refusal{kMaximumHg1 + local("6,93") + QStringLiteral(" m!")};
     EXPECT_EQ(dialogs.messages(), refusal);
     EXPECT_FALSE(saveDialogShown());
@@ -96,7 +96,7 @@ TEST_F(SavingMidEdit, OpeningAProjectEndsTheEditWithoutItsExit)
     const ProjectData start = state();
     const QString path = file(start);
     typeOver("LE_Hg1", QStringLiteral("9"));
-    open(path);
+    openProject(path);
     click("LE_GestoscPE100");
     EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join(u'|').toStdString();
     EXPECT_EQ(state(), start);

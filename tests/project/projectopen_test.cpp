@@ -62,7 +62,7 @@ TEST_F(ProjectFilesTest, ARefusedFileChangesNothingButThePath)
         const QString path = dir.filePath(QString::fromUtf8(c.name));
         writeBytes(path, c.bytes);
         dialogs.clear();
-        open(path);
+        openProject(path);
         EXPECT_EQ(dialogs.messages(), QStringList{c.message});
         EXPECT_EQ(state(), before);
         EXPECT_EQ(beyond(), beyondBefore);
@@ -75,7 +75,7 @@ TEST_F(ProjectFilesTest, ARefusedFileChangesNothingButThePath)
          {dir.filePath(QStringLiteral("nie_ma.trk")), folder, pipe, QStringLiteral("/dev/zero")}) {
         SCOPED_TRACE(path.toStdString());
         dialogs.clear();
-        open(path);
+        openProject(path);
         EXPECT_EQ(dialogs.messages(), QStringList{kOpenError});
         EXPECT_EQ(state(), before);
         EXPECT_EQ(window->design().SciezkaProjektu, path);
@@ -95,7 +95,7 @@ TEST_F(ProjectFilesTest, TheMethodButtonRunsItsHandlerAndTheLaterItemsWin)
     const QString path = file(prci);
 
     QSignalSpy prciChecked(control<QRadioButton>("RB_PRCI"), &QAbstractButton::toggled);
-    open(path);
+    openProject(path);
     EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join(u'|').toStdString();
     EXPECT_EQ(prciChecked.count(), 1);
     EXPECT_EQ(text("LE_prostyL5"), QStringLiteral("25,5"));
@@ -108,7 +108,7 @@ TEST_F(ProjectFilesTest, TheMethodButtonRunsItsHandlerAndTheLaterItemsWin)
     prciDrawing.loadFromFile(platform::runtimePath(QStringLiteral("Rysunki/plaski_ekspl.jpg")));
     EXPECT_EQ(control<platform::PictureBox>("ImgWybEkspl")->picture(), prciDrawing.picture());
 
-    open(path);
+    openProject(path);
     EXPECT_EQ(prciChecked.count(), 1) << "a button that is checked already runs nothing";
 }
 
@@ -122,7 +122,7 @@ TEST_F(ProjectFilesTest, TheWatercourseButtonLeavesTheWaterLevelFieldOpen)
     at<Kind::ItemIndex>(watercourse, "CB_Pojazdy") = 2; // the handler's 0 is overwritten
     control<platform::Edit>("LE_HCieku")->setText(QStringLiteral("3,5"));
 
-    open(file(watercourse));
+    openProject(file(watercourse));
     EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join(u'|').toStdString();
     EXPECT_TRUE(control<QWidget>("LE_HCieku")->isEnabled());
     EXPECT_EQ(text("LE_HCieku"), QStringLiteral("0,0"));
@@ -144,7 +144,7 @@ TEST_F(ProjectFilesTest, NoFieldIsLeftWhileTheFileIsSet)
     straight->setFocus(Qt::MouseFocusReason);
     ASSERT_TRUE(straight->hasFocus());
 
-    open(path);
+    openProject(path);
     EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join(u'|').toStdString();
     EXPECT_EQ(state(), startState);
     EXPECT_EQ(window->pageControl()->currentIndex(), 1);
@@ -169,7 +169,7 @@ TEST_F(ProjectFilesTest, TheGridOfTheFileSetsItsWidthAndThePointList)
         auto& points = at<Kind::Grid>(data, "Tab_S");
         points.resize(c.rows - 1);
         points.back()[13] = QStringLiteral("wynik %1").arg(c.rows);
-        open(file(data));
+        openProject(file(data));
         auto* grid = control<platform::StringGrid>("Tab_S");
         EXPECT_EQ(grid->rowCount(), c.rows);
         EXPECT_EQ(grid->width(), c.width);
@@ -187,7 +187,7 @@ TEST_F(ProjectFilesTest, AListIndexBeyondTheListKeepsTheSelection)
     ProjectData data = state();
     at<Kind::ItemIndex>(data, "CB_Pojazdy") = 4;
     at<Kind::ItemIndex>(data, "CB_RodzajRuroc") = 1;
-    open(file(data));
+    openProject(file(data));
     EXPECT_EQ(control<platform::ComboBox>("CB_Pojazdy")->currentIndex(), 2);
     EXPECT_EQ(control<platform::ComboBox>("CB_RodzajRuroc")->currentIndex(), 1);
     EXPECT_TRUE(dialogs.messages().isEmpty());
@@ -205,7 +205,7 @@ TEST_F(ProjectFilesTest, ADepthThatIsNoNumberStopsOnlyTheLastStep)
         at<Kind::Text>(data, "LE_HwybEkspl") = depth;
         at<Kind::Text>(data, "LE_Hwe") = QStringLiteral("2,50");
         dialogs.clear();
-        open(file(data));
+        openProject(file(data));
         EXPECT_EQ(dialogs.messages(),
                   QStringList{QStringLiteral("\"%1\" nie jest poprawną liczbą").arg(depth)});
         EXPECT_EQ(dialogs.shown.back().kind, platform::ScriptedDialogs::Shown::Kind::ErrorBox);

@@ -27,14 +27,14 @@ TEST_F(ProjectFilesTest, OpeningASavedProjectRestoresEveryStoredControl)
         const ProjectData saved = state();
         {
             platform::LocaleOverride scope(saving);
-            save(dir.filePath(QStringLiteral("pelny.trk")));
+            saveProject(dir.filePath(QStringLiteral("pelny.trk")));
         }
         const std::vector<design::Przeszkoda> obstacles = window->design().przeszkody.lista;
         freshWindow();
         ASSERT_NE(state(), saved);
 
         platform::LocaleOverride scope(opening);
-        open(dir.filePath(QStringLiteral("pelny.trk")));
+        openProject(dir.filePath(QStringLiteral("pelny.trk")));
         EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join(u'|').toStdString();
         const ProjectData opened = state();
         for (std::size_t i = 0; i < project::kItems.size(); ++i)
@@ -74,9 +74,9 @@ TEST_F(ProjectFilesTest, TheFullestMemosAUserCanFillSaveAndOpenWhole)
         EXPECT_TRUE(memo->text() == m.pasted.left(platform::kLongestFieldText)) << m.memo;
     }
     const ProjectData saved = state();
-    save(dir.filePath(QStringLiteral("pelne_opisy.trk")));
+    saveProject(dir.filePath(QStringLiteral("pelne_opisy.trk")));
     freshWindow();
-    open(dir.filePath(QStringLiteral("pelne_opisy.trk")));
+    openProject(dir.filePath(QStringLiteral("pelne_opisy.trk")));
     EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join(u'|').toStdString();
     EXPECT_TRUE(state() == saved);
     EXPECT_EQ(control<platform::Memo>("RE_Tytul")->lines().size(), platform::kLongestFieldText + 1);
@@ -97,8 +97,8 @@ TEST_F(ProjectFilesTest, SaveAsksForTheFileOfferingTheLastPath)
     EXPECT_EQ(window->design().SciezkaProjektu, QString());
 
     const QString path = dir.filePath(QStringLiteral("pierwszy.trk"));
-    save(path);
-    save(dir.filePath(QStringLiteral("drugi.trk")));
+    saveProject(path);
+    saveProject(dir.filePath(QStringLiteral("drugi.trk")));
     EXPECT_EQ(dialogs.shown[2].request.initialName, path);
     EXPECT_EQ(window->design().SciezkaProjektu, dir.filePath(QStringLiteral("drugi.trk")));
 
@@ -116,7 +116,7 @@ TEST_F(ProjectFilesTest, SaveAsksForTheFileOfferingTheLastPath)
 TEST_F(ProjectFilesTest, TheStartWindowMakesAFileOf118Lines)
 {
     const QString path = dir.filePath(QStringLiteral("start.trk"));
-    save(path);
+    saveProject(path);
     const QByteArray bytes = readBytes(path);
     const QStringList lines = QString::fromUtf8(bytes).split(QStringLiteral("\r\n"));
     EXPECT_EQ(lines.size(), 119) << "118 lines and nothing after the last line end";
@@ -128,7 +128,7 @@ TEST_F(ProjectFilesTest, TheStartWindowMakesAFileOf118Lines)
 
 TEST_F(ProjectFilesTest, AHandWrittenProjectOpensAndSavesBackLineForLine)
 {
-    open(fixture("przewiert_prci.trk"));
+    openProject(fixture("przewiert_prci.trk"));
     ASSERT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join(u'|').toStdString();
     EXPECT_TRUE(control<QRadioButton>("RB_PRCI")->isChecked());
     EXPECT_TRUE(control<QRadioButton>("RB_Nasyp")->isChecked());
@@ -145,7 +145,7 @@ TEST_F(ProjectFilesTest, AHandWrittenProjectOpensAndSavesBackLineForLine)
     EXPECT_DOUBLE_EQ(window->design().przykrycie.Hr, 4.2);
 
     const QString path = dir.filePath(QStringLiteral("zapisany.trk"));
-    save(path);
+    saveProject(path);
     const QStringList expected = QString::fromUtf8(readBytes(fixture("przewiert_prci.trk"))).split(u'\n');
     const QStringList written = QString::fromUtf8(readBytes(path)).split(u'\n');
     ASSERT_EQ(written.size(), expected.size());
@@ -156,7 +156,7 @@ TEST_F(ProjectFilesTest, AHandWrittenProjectOpensAndSavesBackLineForLine)
 TEST_F(ProjectFilesTest, AFailedSaveKeepsTheEarlierFile)
 {
     const QString path = dir.filePath(QStringLiteral("projekt.trk"));
-    save(path);
+    saveProject(path);
     const QByteArray earlier = readBytes(path);
     ASSERT_FALSE(earlier.isEmpty());
 
@@ -166,7 +166,7 @@ TEST_F(ProjectFilesTest, AFailedSaveKeepsTheEarlierFile)
     control<platform::Memo>("RE_Tytul")->setLines(many);
     {
         FileSizeLimit full(16 * 1024);
-        save(path);
+        saveProject(path);
     }
     EXPECT_EQ(dialogs.messages(), QStringList{kWriteError});
     EXPECT_EQ(readBytes(path), earlier);
@@ -175,13 +175,13 @@ TEST_F(ProjectFilesTest, AFailedSaveKeepsTheEarlierFile)
 
     dialogs.clear();
     const QString nowhere = dir.filePath(QStringLiteral("brak/projekt.trk"));
-    save(nowhere);
+    saveProject(nowhere);
     EXPECT_EQ(dialogs.messages(), QStringList{kWriteError});
     EXPECT_FALSE(QFile::exists(nowhere));
     EXPECT_EQ(window->design().SciezkaProjektu, nowhere);
 
     dialogs.clear();
-    save(path);
+    saveProject(path);
     EXPECT_TRUE(dialogs.messages().isEmpty());
     EXPECT_EQ(std::get<ProjectData>(project::parseProjectFile(readBytes(path))), state());
 }
@@ -191,7 +191,7 @@ TEST_F(ProjectFilesTest, ASaveIntoAClosedFolderIsRefusedBeforeAnythingIsWritten)
     const QString folder = dir.filePath(QStringLiteral("zamkniety"));
     ASSERT_TRUE(QDir().mkpath(folder));
     const QString path = folder + QStringLiteral("/projekt.trk");
-    save(path);
+    saveProject(path);
     const QByteArray earlier = readBytes(path);
     const ClosedFolder closed(folder);
     if (!closed.closed())
@@ -204,7 +204,7 @@ TEST_F(ProjectFilesTest, ASaveIntoAClosedFolderIsRefusedBeforeAnythingIsWritten)
     for (const QString& target : {path, folder + QStringLiteral("/nowy.trk")}) {
         SCOPED_TRACE(target.toStdString());
         dialogs.clear();
-        save(target);
+        saveProject(target);
         EXPECT_EQ(dialogs.messages(), QStringList{refusal});
         EXPECT_EQ(window->design().SciezkaProjektu, target);
     }
@@ -234,13 +234,13 @@ TEST_F(ProjectFilesTest, ASaveKeepsTheFilesOwnerGroupAndMode)
     const uid_t owner = root ? 65534 : geteuid();
 
     const QString path = dir.filePath(QStringLiteral("wspolny.trk"));
-    save(path);
+    saveProject(path);
     const QByteArray local = path.toLocal8Bit();
     ASSERT_EQ(chown(local.constData(), owner, *group), 0);
     ASSERT_EQ(chmod(local.constData(), 0640), 0);
 
     control<platform::Memo>("RE_Tytul")->setLines({QStringLiteral("Przewiert pod Wisłą")});
-    save(path);
+    saveProject(path);
     EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join(u'|').toStdString();
     struct stat saved {};
     ASSERT_EQ(stat(local.constData(), &saved), 0);

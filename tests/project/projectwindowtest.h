@@ -70,17 +70,6 @@ protected:
 
     QString text(const char* name) const { return control<platform::Edit>(name)->text(); }
 
-    void save(const QString& path)
-    {
-        dialogs.fileAnswers.push_back(path);
-        control<QAction>("P_Zapisz")->trigger();
-    }
-
-    void open(const QString& path)
-    {
-        dialogs.fileAnswers.push_back(path);
-        control<QAction>("P_Otworz")->trigger();
-    }
 
     // A file of the given project; returns its path.
     QString file(const ProjectData& data, const char* name = "projekt.trk")

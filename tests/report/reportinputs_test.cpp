@@ -224,10 +224,8 @@ TEST_F(PointFreshnessTest, RowsReadFromAProjectFileStandAsWritten)
         computeTypedPoint();
         if (changed)
             setText("LE_SredOtworuWiert", QStringLiteral("250"));
-        dialogs.fileAnswers.push_back(path);
-        control<QAction>("P_Zapisz")->trigger();
-        dialogs.fileAnswers.push_back(path);
-        control<QAction>("P_Otworz")->trigger();
+        saveProject(path);
+        openProject(path);
         ASSERT_EQ(text("LE_HCieku"), QStringLiteral("0,0"));
         EXPECT_TRUE(prints());
     }

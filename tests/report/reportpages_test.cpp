@@ -5,6 +5,7 @@
 // section heading nor a block's label ends a page alone.
 
 #include "reportwindow_fixture.h"
+#include "support/preparedpages.h"
 
 #include "platform/report/style.h"
 #include "platform/runtimefolder.h"
@@ -18,6 +19,7 @@
 #include <algorithm>
 
 using namespace platform::report;
+using testsupport::pagesOf;
 
 namespace {
 
@@ -41,17 +43,6 @@ protected:
             if (const auto* t = dynamic_cast<const TableObject*>(object.get()))
                 return t;
         return nullptr;
-    }
-    // Pages (from 0) on which the object prints something.
-    static std::vector<int> pagesOf(const PreparedReport& prepared, const QString& name)
-    {
-        std::vector<int> found;
-        for (int i = 0; i < prepared.pageCount(); ++i) {
-            const PreparedPage& page = prepared.pages[static_cast<std::size_t>(i)];
-            if (page.findText(name) || page.findImage(name))
-                found.push_back(i);
-        }
-        return found;
     }
     void addPoints(int count) const
     {

@@ -4,6 +4,7 @@
 // line never ends a page alone.
 
 #include "preparationfixture.h"
+#include "support/preparedpages.h"
 #include "support/qtprinters.h"
 
 #include <gtest/gtest.h>
@@ -12,20 +13,8 @@ namespace {
 
 using namespace reporttest;
 
-class PageFlow : public ReportPreparation {
-protected:
-    // Pages (from 0) on which the object prints something.
-    static std::vector<int> pagesOf(const PreparedReport& prepared, const QString& name)
-    {
-        std::vector<int> found;
-        for (int i = 0; i < prepared.pageCount(); ++i) {
-            const PreparedPage& page = prepared.pages[static_cast<std::size_t>(i)];
-            if (page.findText(name) || page.findImage(name))
-                found.push_back(i);
-        }
-        return found;
-    }
-};
+using PageFlow = ReportPreparation;
+using testsupport::pagesOf;
 
 TEST_F(PageFlow, APageWithNothingPrintedYetGivesItsEmptyTopToAPictureThatFillsIt)
 {
