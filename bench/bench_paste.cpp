@@ -49,8 +49,9 @@ struct DrillingFluidWindow {
         if (!QTest::qWaitForWindowActive(&window))
             return false;
         window.pageControl()->setCurrentIndex(drillingFluidPage);
-        field = window.findChild<platform::Edit*>(QStringLiteral("LE_OdlOdWejscia"));
-        return field != nullptr && field->isVisible();
+        field = window.findChild<platform::Edit*>(QStringLiteral("LE_Hwarstwy"));
+        // The floors insert as much as this field holds.
+        return field != nullptr && field->isVisible() && field->maxLength() == platform::kLongestFieldText;
     }
 };
 
@@ -69,7 +70,7 @@ void PasteIntoNumberField(benchmark::State& state)
 {
     DrillingFluidWindow shown;
     if (!shown.open() || !focus(*shown.field)) {
-        state.SkipWithError("the point distance field is not shown with the focus");
+        state.SkipWithError("the layer height field is not shown with the focus, or holds less than a field may");
         return;
     }
     QApplication::clipboard()->setText(pasted());
@@ -91,7 +92,7 @@ void BareInsertFloor(benchmark::State& state)
 {
     DrillingFluidWindow shown;
     if (!shown.open()) {
-        state.SkipWithError("the point distance field is not shown");
+        state.SkipWithError("the layer height field is not shown, or holds less than a field may");
         return;
     }
     QLineEdit bare(shown.field->parentWidget());
