@@ -104,11 +104,6 @@ void setErrorBox(QWidget& window, Dialogs& dialogs, std::function<bool()> closeQ
     new ErrorBox(window, dialogs, std::move(closeQuestion));
 }
 
-bool runGuarded(const std::function<void()>& handler)
-{
-    return runGuarded(nullptr, handler);
-}
-
 bool runGuarded(const QObject* context, const std::function<void()>& handler)
 {
     QString text;

@@ -40,8 +40,6 @@ void setErrorBox(QWidget& window, Dialogs& dialogs, std::function<bool()> closeQ
 // the handler was stopped by an error, which also counts as a refusal of the
 // value an exit in progress found (activecontrol.h).
 bool runGuarded(const QObject* context, const std::function<void()>& handler);
-// The same for a handler that belongs to no object.
-bool runGuarded(const std::function<void()>& handler);
 
 namespace detail {
 

@@ -104,7 +104,8 @@ TEST_F(GuardedHandlers, OutsideAnyWindowWithABoxTheErrorGoesToStandardError)
     ::testing::internal::CaptureStderr();
     EXPECT_FALSE(
         platform::runGuarded(&outsider, [] { throw platform::Error(QStringLiteral("Błąd zapisu")); }));
-    EXPECT_FALSE(platform::runGuarded([] { throw platform::Error(QStringLiteral("Błąd odczytu")); }));
+    EXPECT_FALSE(
+        platform::runGuarded(nullptr, [] { throw platform::Error(QStringLiteral("Błąd odczytu")); }));
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "Błąd zapisu\nBłąd odczytu\n");
     EXPECT_TRUE(dialogs.shown.empty());
 }
