@@ -51,9 +51,7 @@ void TrackBarReadout::PrzywrocSuwak()
     if (const auto strona = design::StronaZOpisu(t.L_OdlgOpis->text())) {
         // A readout emptied by a layout without a picture still stands for
         // the distance it showed last, which clear() kept.
-        const QString odleglosc = t.E_odlgPokaz->text();
-        if (!odleglosc.isEmpty())
-            odczyt.OdlegloscKursora = design::TekstNaLiczbe(odleglosc);
+        keepShownDistance();
         // Each position that differs from the bar's runs the readout.
         t.TrackBar1->setPosition(design::PozycjaDlaOdleglosci(*strona, odczyt.OdlegloscKursora, w));
         t.TrackBar1->setPosition(design::PozycjaWGranicach(*strona, t.TrackBar1->position(), w));
@@ -66,14 +64,22 @@ void TrackBarReadout::PrzywrocSuwak()
         PokazTraj();
 }
 
-void TrackBarReadout::clear()
+// The distance shown under an end caption is the cursor's: it is kept, so
+// that it outlives an emptied readout and places the cursor on the next
+// picture.
+void TrackBarReadout::keepShownDistance()
 {
-    auto& t = forms_.trajektoria;
-    // The cursor keeps its distance through the blank layout: the distance
-    // shown under an end caption is kept for the next picture.
+    const auto& t = forms_.trajektoria;
     const QString odleglosc = t.E_odlgPokaz->text();
     if (design::StronaZOpisu(t.L_OdlgOpis->text()) && !odleglosc.isEmpty())
         design_.odczyt.OdlegloscKursora = design::TekstNaLiczbe(odleglosc);
+}
+
+void TrackBarReadout::clear()
+{
+    auto& t = forms_.trajektoria;
+    // The cursor keeps its distance through the blank layout.
+    keepShownDistance();
     for (platform::Edit* field : {t.E_odlgPokaz, t.E_ZaglOsiPrzew, t.E_ZaglPrzeszkody})
         field->clear();
     auto& odczyt = design_.odczyt;

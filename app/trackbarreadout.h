@@ -26,6 +26,7 @@ public:
     void clear();
 
 private:
+    void keepShownDistance();
     Forms& forms_;
     design::Design& design_;
 };

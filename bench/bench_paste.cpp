@@ -70,7 +70,8 @@ void PasteIntoNumberField(benchmark::State& state)
 {
     DrillingFluidWindow shown;
     if (!shown.open() || !focus(*shown.field)) {
-        state.SkipWithError("the layer height field is not shown with the focus, or holds less than a field may");
+        state.SkipWithError(
+            "the layer height field is not shown with the focus, or holds less than a field may");
         return;
     }
     QApplication::clipboard()->setText(pasted());

@@ -1,6 +1,7 @@
 #include "platform/activecontrol.h"
 
 #include "platform/dialogs.h"
+#include "platform/perwindow.h"
 
 #include <QApplication>
 #include <QMenuBar>
@@ -17,12 +18,9 @@ namespace {
 // away with it.
 class WindowFocus : public QObject {
 public:
-    explicit WindowFocus(QWidget& window) : QObject(&window) { setObjectName(name()); }
+    explicit WindowFocus(QWidget& window) : QObject(&window) {}
 
-    static WindowFocus* find(const QWidget& window)
-    {
-        return dynamic_cast<WindowFocus*>(window.findChild<QObject*>(name(), Qt::FindDirectChildrenOnly));
-    }
+    static WindowFocus* find(const QWidget& window) { return detail::stateOf<WindowFocus>(window); }
     static WindowFocus& of(QWidget& window)
     {
         WindowFocus* found = find(window);
@@ -43,9 +41,6 @@ public:
     // the user changes or enters it again.
     bool editEnded = false;
     int holds = 0;
-
-private:
-    static QString name() { return QStringLiteral("wirtan_window_focus"); }
 };
 
 // The verdict of the exit that finishEdit() is running, if any.

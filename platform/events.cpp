@@ -3,6 +3,7 @@
 #include "platform/activecontrol.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
+#include "platform/perwindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -42,21 +43,12 @@ private:
     std::function<bool()> closeQuestion_;
 };
 
-ErrorBox* ownBox(const QObject& object)
-{
-    for (QObject* child : object.children()) {
-        if (auto* box = dynamic_cast<ErrorBox*>(child))
-            return box;
-    }
-    return nullptr;
-}
-
 // The box of the nearest object, from the context up through its owners,
 // that has one.
 ErrorBox* boxOf(const QObject* context)
 {
     for (const QObject* object = context; object != nullptr; object = object->parent()) {
-        if (ErrorBox* box = ownBox(*object))
+        if (auto* box = detail::stateOf<ErrorBox>(*object))
             return box;
     }
     return nullptr;
@@ -100,7 +92,7 @@ private:
 
 void setErrorBox(QWidget& window, Dialogs& dialogs, std::function<bool()> closeQuestion)
 {
-    delete ownBox(window);
+    delete detail::stateOf<ErrorBox>(window);
     new ErrorBox(window, dialogs, std::move(closeQuestion));
 }
 

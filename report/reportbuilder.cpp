@@ -2,7 +2,6 @@
 
 #include "design/calculationerror.h"
 #include "design/design.h"
-#include "design/trajektoria.h"
 #include "platform/activecontrol.h"
 #include "platform/dialogs.h"
 #include "platform/report/pdfexport.h"

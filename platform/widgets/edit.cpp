@@ -174,13 +174,9 @@ void Edit::inputMethodEvent(QInputMethodEvent* event)
         QLineEdit::inputMethodEvent(event);
         return;
     }
-    QString rest = text();
-    qsizetype at = cursorPosition();
-    if (hasSelectedText()) {
-        at = selectionStart();
-        rest.remove(at, selectionLength());
-    }
-    at = std::clamp<qsizetype>(at + event->replacementStart(), 0, rest.size());
+    const auto [before, after] = aroundSelection();
+    QString rest = before + after;
+    const qsizetype at = std::clamp<qsizetype>(before.size() + event->replacementStart(), 0, rest.size());
     if (at + event->replacementLength() <= rest.size())
         rest.remove(at, event->replacementLength());
     const QString kept = offer(printableOnly(commit), rest.left(at), rest.mid(at), maxLength() - rest.size());
@@ -226,15 +222,18 @@ bool Edit::focusNextPrevChild(bool next)
     return QLineEdit::focusNextPrevChild(next);
 }
 
+std::pair<QString, QString> Edit::aroundSelection() const
+{
+    const qsizetype start = hasSelectedText() ? selectionStart() : cursorPosition();
+    const qsizetype end = hasSelectedText() ? selectionEnd() : start;
+    return {text().left(start), text().mid(end)};
+}
+
 void Edit::receiveText(const QString& text)
 {
     if (isReadOnly())
         return;
-    const QString current = this->text();
-    const qsizetype start = hasSelectedText() ? selectionStart() : cursorPosition();
-    const qsizetype end = hasSelectedText() ? selectionEnd() : start;
-    const QString before = current.left(start);
-    const QString after = current.mid(end);
+    const auto [before, after] = aroundSelection();
     const QString kept =
         offer(printableOnly(text), before, after, maxLength() - before.size() - after.size());
     if (!kept.isEmpty())

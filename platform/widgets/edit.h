@@ -13,6 +13,7 @@
 #include <QLineEdit>
 
 #include <optional>
+#include <utility>
 
 namespace platform {
 
@@ -71,6 +72,9 @@ private:
         QString after;
     };
 
+    // The field's text with its selection taken out, split where the
+    // selection (or, without one, the cursor) stands: where arriving text goes.
+    std::pair<QString, QString> aroundSelection() const;
     // Offers each character to keyPress() and returns what the receivers
     // kept, at most `room` characters.
     QString offer(const QString& characters, const QString& before, const QString& after, qsizetype room);

@@ -70,7 +70,6 @@ protected:
 
     QString text(const char* name) const { return control<platform::Edit>(name)->text(); }
 
-
     // A file of the given project; returns its path.
     QString file(const ProjectData& data, const char* name = "projekt.trk")
     {

@@ -8,10 +8,23 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
+#include <iterator>
 #include <string>
 
 namespace testnames {
+
+struct SpeltCharacter {
+    char16_t character;
+    const char* word;
+};
+
+// The characters a name spells as words.
+inline constexpr SpeltCharacter kSpelt[] = {
+    {u',', "comma"}, {u'.', "point"}, {u' ', "space"},    {u'-', "minus"},
+    {u'+', "plus"},  {u'\t', "tab"},  {u'\n', "newline"}, {u'\u00a0', "nbsp"},
+};
 
 // A text as a name: ASCII letters and digits stay, every other character is
 // spelt as a word ("12,5" gives 12comma5, " 7" gives space7, U+0661 gives
@@ -25,34 +38,10 @@ inline std::string spelt(const QString& text)
             name += c;
             continue;
         }
-        switch (u) {
-        case ',':
-            name += QStringLiteral("comma");
-            break;
-        case '.':
-            name += QStringLiteral("point");
-            break;
-        case ' ':
-            name += QStringLiteral("space");
-            break;
-        case '-':
-            name += QStringLiteral("minus");
-            break;
-        case '+':
-            name += QStringLiteral("plus");
-            break;
-        case '\t':
-            name += QStringLiteral("tab");
-            break;
-        case '\n':
-            name += QStringLiteral("newline");
-            break;
-        case u'\u00a0':
-            name += QStringLiteral("nbsp");
-            break;
-        default:
-            name += QStringLiteral("u%1").arg(int(u), 4, 16, QLatin1Char('0'));
-        }
+        const auto word = std::find_if(std::begin(kSpelt), std::end(kSpelt),
+                                       [u](const SpeltCharacter& spelt) { return spelt.character == u; });
+        name += word != std::end(kSpelt) ? QString::fromLatin1(word->word)
+                                         : QStringLiteral("u%1").arg(int(u), 4, 16, QLatin1Char('0'));
     }
     return name.isEmpty() ? std::string("empty") : name.toStdString();
 }
