@@ -25,9 +25,9 @@ QWidget* HelpAbout::panel() const
 
 void HelpAbout::Menu_Pomoc_Obsluga()
 {
-    // A missing document or a system without a PDF viewer is answered with
-    // silence, as the system's own file association would answer it.
-    dialogs_.openDocument(platform::runtimePath(QStringLiteral("Pomoc/Pomoc.pdf")));
+    // A missing document or a system without a PDF viewer is named in a
+    // message rather than answered with silence.
+    platform::showDocument(dialogs_, platform::runtimePath(QStringLiteral("Pomoc/Pomoc.pdf")));
 }
 
 void HelpAbout::Pom_OprogramieClick()

@@ -106,6 +106,7 @@ void MainWindow::bindMenuCommands()
 {
     auto item = [this](const char* name) { return findChild<QAction*>(QString::fromUtf8(name)); };
     auto* projectFiles = new ProjectFiles(*this, *design_, dialogs_);
+    connect(projectFiles, &ProjectFiles::replacingInputs, trajectoryTab_, &TrajectoryTab::forgetResults);
     // The report recomputes the bore path first, so that a path typed or
     // opened since the last recomputation never appears beside forces and
     // buckling results of the one before; the two checks then run once more

@@ -264,8 +264,9 @@ void TrajectoryTab::computePath()
     t.LE_Traj_Status->setText(wynik.Status);
 }
 
-// A path the numbers cannot hold: its reason on the status line, and no
-// length, radius, force, buckling result, picture or readout of any path.
+// A path the numbers cannot hold, or none computed yet from the inputs on
+// screen: the reason (if any) on the status line, and no length, radius,
+// force, buckling result, picture or readout of any path.
 void TrajectoryTab::showUncomputedPath(const QString& reason)
 {
     auto& t = forms_.trajektoria;
@@ -277,6 +278,12 @@ void TrajectoryTab::showUncomputedPath(const QString& reason)
     checks_.clearResults();
     t.LE_Traj_Status->setText(reason);
     drawNothing(std::nullopt);
+}
+
+void TrajectoryTab::forgetResults()
+{
+    PrzywrocKolory();
+    showUncomputedPath(QString());
 }
 
 // The main window's client area: the window without its menu bar.

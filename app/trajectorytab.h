@@ -55,6 +55,14 @@ public:
     void RysujSciezke();
     void PrzywrocSuwak();
 
+    // Empties every result of the tab (lengths, radii, verdict, force,
+    // buckling, warning colours, drawing, readout) when the inputs they were
+    // computed from are replaced, as by a project opened: until a
+    // recomputation computes those of the new inputs, none is shown. A
+    // recomputation that stops at a field holding no number then leaves none
+    // rather than those of the project before.
+    void forgetResults();
+
 private:
     void bindEvents();
     void clampAngle(platform::LabeledEdit* field, platform::UpDown* upDown);

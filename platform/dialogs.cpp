@@ -2,7 +2,9 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QUrl>
@@ -71,9 +73,11 @@ std::optional<QString> QtDialogs::saveFile(const FileDialogRequest& request)
     return runFileDialog(parent_, request, QFileDialog::AcceptSave);
 }
 
+// The system's launcher reports only whether it started, also for a file
+// that is not there, so a missing file is found out here.
 bool QtDialogs::openDocument(const QString& path)
 {
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    return QFileInfo(path).isFile() && QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
 ErrorChoice QtDialogs::errorBox(const QString& caption, const QString& text)
@@ -85,6 +89,12 @@ ErrorChoice QtDialogs::errorBox(const QString& caption, const QString& text)
     box.setEscapeButton(goOn);
     box.exec();
     return box.clickedButton() == end ? ErrorChoice::EndProgram : ErrorChoice::GoOn;
+}
+
+void showDocument(Dialogs& dialogs, const QString& path)
+{
+    if (!dialogs.openDocument(path))
+        dialogs.message(QStringLiteral("Nie można otworzyć pliku „%1”.").arg(QDir::toNativeSeparators(path)));
 }
 
 } // namespace platform

@@ -35,11 +35,17 @@ public:
     virtual bool question(const QString& text, const QString& caption, DialogIcon icon) = 0;
     virtual std::optional<QString> openFile(const FileDialogRequest& request) = 0;
     virtual std::optional<QString> saveFile(const FileDialogRequest& request) = 0;
-    // Opens a document with the system's viewer; false when that failed.
+    // Opens a document with the system's viewer; false when that failed
+    // (no such file, no viewer to start).
     virtual bool openDocument(const QString& path) = 0;
     // The box for an error that escaped a handler.
     virtual ErrorChoice errorBox(const QString& caption, const QString& text) = 0;
 };
+
+// Opens a document for the user to read (Dialogs::openDocument); one that
+// cannot be opened is named in a message, so that the command is never
+// answered with silence.
+void showDocument(Dialogs& dialogs, const QString& path);
 
 class QtDialogs : public Dialogs {
 public:

@@ -91,5 +91,6 @@ void ProjectFiles::Menu_Otworz()
         dialogs_.message(*refusal == project::Refusal::WrongHeader ? kWrongVersion : kOpenError);
         return;
     }
+    Q_EMIT replacingInputs();
     project::applyToWindow(std::get<project::ProjectData>(result), window_, design_);
 }

@@ -39,6 +39,11 @@ public:
     void Menu_Zapisz();
     void Menu_Otworz();
 
+Q_SIGNALS:
+    // A project read whole is about to replace the window's inputs: what was
+    // computed from the earlier inputs no longer belongs on screen.
+    void replacingInputs();
+
 private:
     QWidget& window_;
     design::Design& design_;

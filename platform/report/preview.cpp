@@ -260,9 +260,8 @@ bool PreviewDialog::exportToPdf()
         dialogs_.message(error.message());
         return false;
     }
-    if (pdfSettings_.openAfterExport && !dialogs_.openDocument(path))
-        dialogs_.message(
-            QStringLiteral("Nie można otworzyć pliku „%1”.").arg(QDir::toNativeSeparators(path)));
+    if (pdfSettings_.openAfterExport)
+        showDocument(dialogs_, path);
     return true;
 }
 

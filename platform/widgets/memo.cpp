@@ -129,16 +129,21 @@ void Memo::inputMethodEvent(QInputMethodEvent* event)
     QPlainTextEdit::inputMethodEvent(&kept);
 }
 
-// Paste, drop and middle-click all come here.
+// Paste, drop and middle-click all come here. A memo holds plain text: it
+// takes the source's text, as much of it as fits, and nothing else. Qt's own
+// insertion is never handed the source that arrived, only a source holding
+// that text: Qt reads the first of a source's formats without asking whether
+// there is one, and an empty clipboard or selection of the window system (a
+// fresh session, a copy that copied nothing) has none; and a source offering
+// markdown first would go in as formatted markdown instead of its text.
 void Memo::insertFromMimeData(const QMimeData* source)
 {
-    if (source == nullptr || !source->hasText() || source->text().size() <= room()) {
-        QPlainTextEdit::insertFromMimeData(source);
+    const QString kept = source == nullptr ? QString() : fitting(source->text(), room());
+    if (kept.isEmpty())
         return;
-    }
-    QMimeData kept;
-    kept.setText(fitting(source->text(), room()));
-    QPlainTextEdit::insertFromMimeData(&kept);
+    QMimeData text;
+    text.setText(kept);
+    QPlainTextEdit::insertFromMimeData(&text);
 }
 
 bool Memo::focusNextPrevChild(bool next)

@@ -2,6 +2,8 @@
 // A multi-line text field whose whole text is the property "text". Like a
 // one-line edit it holds at most kLongestFieldText characters, line breaks
 // included: what is typed, pasted, dropped or composed beyond that is dropped.
+// A paste, a drop or a middle click brings in the text of what arrives and
+// nothing else (no formatting, and nothing when it holds no text).
 
 #include <QColor>
 #include <QPlainTextEdit>

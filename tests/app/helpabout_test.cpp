@@ -1,5 +1,5 @@
-// The menu "Pomoc": the help document is handed to the system's viewer and a
-// failure stays silent; the about panel is centred on the tab's size with
+// The menu "Pomoc": the help document is handed to the system's viewer and
+// one that cannot be opened is named in a box; the about panel is centred on the tab's size with
 // halves going to the even neighbour, stays in front and closes by its mark
 // or its button.
 
@@ -10,6 +10,7 @@
 #include "platform/widgets/colors.h"
 
 #include <QAction>
+#include <QDir>
 #include <QEnterEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -53,13 +54,17 @@ TEST_F(HelpAboutTest, HelpOpensTheDocumentBesideTheProgram)
     EXPECT_EQ(dialogs.shown.front().text, folder.path() + QStringLiteral("/Pomoc/Pomoc.pdf"));
 }
 
-TEST_F(HelpAboutTest, AHelpDocumentThatCannotBeOpenedShowsNothing)
+TEST_F(HelpAboutTest, AHelpDocumentThatCannotBeOpenedIsNamedInABox)
 {
     dialogs.clear();
     dialogs.documentAnswers = {false};
     trigger("Pom_ObslugaProg");
-    ASSERT_EQ(dialogs.shown.size(), 1u) << "no message, no error box";
+    ASSERT_EQ(dialogs.shown.size(), 2u);
     EXPECT_EQ(dialogs.shown.front().kind, Shown::Kind::OpenDocument);
+    const QString document =
+        QDir::toNativeSeparators(platform::runtimePath(QStringLiteral("Pomoc/Pomoc.pdf")));
+    EXPECT_EQ(dialogs.shown.back().kind, Shown::Kind::Message);
+    EXPECT_EQ(dialogs.shown.back().text, QStringLiteral("Nie można otworzyć pliku „%1”.").arg(document));
     EXPECT_FALSE(panel()->isVisible());
     EXPECT_EQ(window->pageControl()->currentIndex(), 1);
 }

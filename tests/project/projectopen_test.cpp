@@ -1,14 +1,21 @@
 // Opening on a real main window: files refused with nothing changed, the
 // radio-button handlers run on the way and overwritten by the later items, no
-// field left while the file is set, the grid, the lists and the pipe depth.
+// field left while the file is set, the grid, the lists, the pipe depth, and
+// the results of the trajectory tab: those of the file's inputs or none.
 
 #include "projectwindowtest.h"
 
+#include "app/trajectorytab.h"
+#include "platform/numbers.h"
 #include "platform/runtimefolder.h"
+#include "platform/widgets/colors.h"
 #include "platform/widgets/picturebox.h"
+#include "support/testnames.h"
 
 #include <QDir>
 #include <QSignalSpy>
+
+#include <ostream>
 
 #include <sys/stat.h>
 
@@ -215,5 +222,87 @@ TEST_F(ProjectFilesTest, ADepthThatIsNoNumberStopsOnlyTheLastStep)
         EXPECT_EQ(window->design().przykrycie.Hr, 3.25);
     }
 }
+
+} // namespace
+
+namespace {
+
+using namespace projecttest;
+
+// A project saved with HC 8,5 and L 260 and opened in a fresh window whose
+// path is the default one with L 80 (L3 negative and yellow), then the
+// trajectory tab shown: the tab shows the results of the file's inputs, or,
+// when one of them holds no number, none, with that field named on the
+// status line; never a result, a warning colour or a drawing of the path
+// before.
+struct OpenedPathCase {
+    const char* name;
+    const char* minWsp; // LE_MinWspBWybInst as saved
+    QStringList results;
+    const char* status;
+    bool drawn;
+};
+
+void PrintTo(const OpenedPathCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+const QStringList kResultFields = {
+    "LE_Traj_L2",   "LE_Traj_L3",      "LE_Traj_L4",       "LE_Traj_Rwe",          "LE_Traj_Rwy",
+    "LE_SilaCiagn", "LE_DopSilaCiagn", "LE_MaxCisnInstal", "LE_KrytCisnWybInstal", "LE_WspBezpInst"};
+
+const OpenedPathCase kOpenedPathCases[] = {
+    {"Numbers",
+     "2,00",
+     {"64,2", "150,5", "45,3", "248,0", "175,1", "30,54", "45,50", "195,04", "777,41", "3,99"},
+     "Trajektoria prawidłowa!",
+     true},
+    {"NoNumber", ",", QStringList(kResultFields.size(), QString()),
+     "Trajektoria przewiertu: pole „Min. wsp. bezpieczeństwa [-]” nie zawiera liczby („,”). Wpisz w nie "
+     "liczbę.",
+     false},
+};
+
+class OpenedPath : public ProjectFilesTest, public ::testing::WithParamInterface<OpenedPathCase> {
+protected:
+    QStringList results() const
+    {
+        QStringList shown;
+        for (const QString& name : kResultFields)
+            shown << text(name.toUtf8().constData());
+        return shown;
+    }
+
+    platform::LocaleOverride comma_{kComma};
+};
+
+TEST_P(OpenedPath, ShowsTheResultsOfTheFilesInputsOrNone)
+{
+    const OpenedPathCase& c = GetParam();
+    const QString path = dir.filePath(QStringLiteral("projekt.trk"));
+    control<platform::Edit>("LE_Traj_Hwe")->setText(QStringLiteral("8,5"));
+    control<platform::Edit>("LE_Traj_L")->setText(QStringLiteral("260"));
+    control<platform::Edit>("LE_MinWspBWybInst")->setText(QString::fromUtf8(c.minWsp));
+    saveProject(path);
+
+    freshWindow();
+    control<platform::Edit>("LE_Traj_L")->setText(QStringLiteral("80"));
+    window->trajectoryTab().RysujTraj();
+    ASSERT_EQ(text("LE_Traj_L3"), QStringLiteral("-10,6"));
+    ASSERT_EQ(control<platform::Edit>("LE_Traj_L3")->color(), platform::colors::warning);
+
+    openProject(path);
+    window->pageControl()->setCurrentIndex(2);
+    EXPECT_EQ(text("LE_Traj_Hwe"), QStringLiteral("8,5"));
+    EXPECT_EQ(text("LE_Traj_L"), QStringLiteral("260,0"));
+    EXPECT_EQ(results(), c.results);
+    EXPECT_EQ(text("LE_Traj_Status"), QString::fromUtf8(c.status));
+    EXPECT_EQ(control<platform::Edit>("LE_Traj_L3")->color(), platform::colors::menu);
+    EXPECT_EQ(control<QWidget>("Image_Kreska")->isVisible(), c.drawn);
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join(u'\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Saved, OpenedPath, ::testing::ValuesIn(kOpenedPathCases), testnames::ByName());
 
 } // namespace

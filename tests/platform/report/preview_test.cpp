@@ -6,6 +6,7 @@
 #include "support/qtprinters.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -116,6 +117,20 @@ TEST_F(ReportPreview, ExportAsksForTheFileAndWritesThePdf)
     EXPECT_EQ(dialogs.shown[1].kind, Shown::Kind::OpenDocument);
     EXPECT_EQ(dialogs.shown[1].text, chosen + QStringLiteral(".pdf"));
     EXPECT_EQ(reporttest::pdfPageCount(chosen + QStringLiteral(".pdf")), 3);
+}
+
+TEST_F(ReportPreview, AnExportedFileThatCannotBeOpenedIsNamed)
+{
+    PdfSettings settings;
+    settings.openAfterExport = true;
+    auto dialog = preview(settings);
+    const QString chosen = dir.filePath(QStringLiteral("projekt.pdf"));
+    dialogs.fileAnswers.push_back(chosen);
+    dialogs.documentAnswers.push_back(false);
+    EXPECT_TRUE(dialog->exportToPdf());
+    EXPECT_EQ(
+        dialogs.messages(),
+        QStringList{QStringLiteral("Nie można otworzyć pliku „%1”.").arg(QDir::toNativeSeparators(chosen))});
 }
 
 TEST_F(ReportPreview, ACancelledOrFailedExportWritesNothing)

@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QImage>
 #include <QInputMethodEvent>
+#include <QMimeData>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -79,6 +80,41 @@ TEST(Memo, HoldsNoMoreThanAnEditByAnyRoute)
     QApplication::clipboard()->setText(QString(100000, QLatin1Char('\n')));
     memo.paste();
     EXPECT_EQ(memo.lines().size(), platform::kLongestFieldText + 1) << "empty lines count their breaks";
+}
+
+// What arrives on the clipboard is taken as its plain text: a source that
+// holds nothing at all (as the window system's empty clipboard does) changes
+// nothing, and one that offers markdown before its text brings in the text as
+// it stands, not the formatted markdown.
+TEST(Memo, TakesOnlyTheTextOfWhatArrives)
+{
+    const QString heading = QStringLiteral("# Tytuł **1**");
+    const struct {
+        const char* source;
+        std::function<QMimeData*()> make;
+        QString taken;
+    } cases[] = {
+        {"nothing", [] { return new QMimeData; }, QString()},
+        {"markdown first",
+         [&] {
+             auto* data = new QMimeData;
+             data->setData(QStringLiteral("text/markdown"), heading.toUtf8());
+             data->setText(heading);
+             return data;
+         },
+         heading},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.source);
+        Memo memo;
+        memo.setText(QStringLiteral("INWESTOR:"));
+        memo.moveCursor(QTextCursor::End);
+        QApplication::clipboard()->setMimeData(c.make());
+        QTest::keyClick(&memo, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(memo.text(), QStringLiteral("INWESTOR:") + c.taken);
+        memo.paste();
+        EXPECT_EQ(memo.text(), QStringLiteral("INWESTOR:") + c.taken + c.taken);
+    }
 }
 
 // Columns of the memo's viewport that hold dark (text) pixels.
