@@ -10,6 +10,7 @@
 #include "design/rysunektrajektorii.h"
 #include "design/trajektoria.h"
 #include "design/ukladrysunku.h"
+#include "platform/activecontrol.h"
 #include "platform/events.h"
 #include "platform/numbers.h"
 #include "platform/widgets/colors.h"
@@ -31,9 +32,19 @@ double liczba(const platform::Edit* field)
     return FieldReader(design::NazwaTrajektorii)(field);
 }
 
+// Writes a normalised input back. The recomputation of a window event (a
+// resize) may run while the user is typing in one of these fields: the text
+// being typed stays as it is until the user leaves the field, whose exit then
+// normalises it.
+void writeBack(platform::Edit* field, const QString& text)
+{
+    if (!platform::isBeingEdited(*field))
+        field->setText(text);
+}
+
 void reformat(platform::Edit* field, const QString& pattern)
 {
-    field->setText(formatNumber(liczba(field), pattern));
+    writeBack(field, formatNumber(liczba(field), pattern));
 }
 
 // Applies the coupling of one up-down pair from the member that moved last.
@@ -98,7 +109,7 @@ void TrajectoryTab::clampAngle(platform::LabeledEdit* field, platform::UpDown* u
 {
     const design::KatPoZacisnieciu kat = design::ZacisnijKat(liczba(field));
     if (kat.Tekst)
-        field->setText(*kat.Tekst);
+        writeBack(field, *kat.Tekst);
     upDown->setPosition(kat.Pozycja);
 }
 

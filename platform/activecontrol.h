@@ -12,11 +12,26 @@
 //
 // A control learns that it was left from an ExitEvent: the fields turn it into
 // their exited() signal and bindExit() into its handler, so every exit runs
-// from here, once per leave. A control disabled while it is active is not
-// left: the program took the focus from it, not the user, and it stops being
-// active without its exit.
+// from here, once per leave. An exit that moves the focus itself (back to its
+// own field, or on) starts no exit of another control: the control that holds
+// the focus once the exit is over becomes the active one. An exit that takes
+// away the control the focus was going to (disables or hides it) sends the
+// focus back to the control left, or on to the next control that can take
+// it, never onto a panel where keys go nowhere.
+//
+// A control the program disables or hides while it is active is not left:
+// the program took the focus from it, not the user, and it stops being active
+// without its exit.
+//
+// One event filter on the application follows the focus of every window. It
+// starts with the application object, before any window is made, so every
+// program built on the platform follows its windows without a call of its
+// own. An event filter, because the exit must run before the arriving control
+// sees its FocusIn (it then finds the texts the exit wrote); the
+// application's focusChanged signal comes only after that FocusIn.
 
 #include <QEvent>
+#include <QPointer>
 
 class QString;
 class QWidget;
@@ -25,16 +40,13 @@ namespace platform {
 
 class Dialogs;
 
-// What a control receives when it is left.
+// What a control receives when it is left. The exit accepts it; an exit that
+// stops on an error or refuses the value it found ignores it.
 class ExitEvent : public QEvent {
 public:
     ExitEvent() : QEvent(type()) {}
     static QEvent::Type type();
 };
-
-// Starts following the focus of every window; the controls with an exit call
-// it as they are made, and calling it again changes nothing.
-void followActiveControls();
 
 // Finishes the edit in progress before a command that reads the inputs: runs
 // the exit of the window's active control as leaving it would, unless that
@@ -53,11 +65,17 @@ void discardEdit(QWidget& window);
 // again.
 void noteEdited(QWidget& control);
 
+// Whether the control holds an edit in progress: it is its window's active
+// control and no exit has run since the user entered or changed it.
+bool isBeingEdited(const QWidget& control);
+
 // An exit that does not accept the value it found shows why and puts an
-// allowed value in its place; this shows the message and tells a command
-// waiting for the exit that its inputs are not what the user typed.
+// allowed value in its place; this shows the message and refuses the exit
+// being run, so that a command waiting for it does not run.
 void refuseValue(Dialogs& dialogs, const QString& text);
-// The same for an exit stopped by an error: the guard calls it.
+// The same for an exit stopped by an error: the guard calls it. Only a
+// handler of the exit itself refuses it: one that runs in the event loop of a
+// box the exit shows, meanwhile, is no part of the exit.
 void noteRefusal();
 
 // While one lives, focus moves within the window keep its active control:
@@ -71,7 +89,8 @@ public:
     ActiveControlHold& operator=(const ActiveControlHold&) = delete;
 
 private:
-    QWidget& window_;
+    // The window's focus state; gone with the window.
+    QPointer<QObject> state_;
 };
 
 } // namespace platform

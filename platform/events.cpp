@@ -149,7 +149,6 @@ void bindResize(QWidget* widget, std::function<void()> handler)
 
 void bindExit(QWidget* widget, std::function<void()> handler)
 {
-    followActiveControls();
     new EventHook(widget, ExitEvent::type(), std::move(handler));
 }
 

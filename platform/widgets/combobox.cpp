@@ -13,7 +13,6 @@ ComboBox::ComboBox(QWidget* parent) : QComboBox(parent)
     // over it; the list takes the focus by a click or the keyboard only.
     setFocusPolicy(Qt::StrongFocus);
     connect(this, &QComboBox::activated, this, &ComboBox::changed);
-    followActiveControls();
     connect(this, &QComboBox::activated, this, [this] { noteEdited(*this); });
 }
 
@@ -38,8 +37,8 @@ void ComboBox::wheelEvent(QWheelEvent* event)
 
 bool ComboBox::focusNextPrevChild(bool next)
 {
-    if (!isEnabled())
-        return detail::focusContainerOfDisabledField(*this);
+    if (detail::takenAway(*this))
+        return detail::focusContainerOf(*this);
     return QComboBox::focusNextPrevChild(next);
 }
 

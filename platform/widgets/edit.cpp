@@ -110,7 +110,6 @@ QMetaMethod unfilteredPaste()
 Edit::Edit(QWidget* parent) : QLineEdit(parent)
 {
     setColor(colors::window);
-    followActiveControls();
     connect(this, &QLineEdit::textEdited, this, [this] { noteEdited(*this); });
 }
 
@@ -217,8 +216,8 @@ void Edit::customEvent(QEvent* event)
 
 bool Edit::focusNextPrevChild(bool next)
 {
-    if (!isEnabled())
-        return detail::focusContainerOfDisabledField(*this);
+    if (detail::takenAway(*this))
+        return detail::focusContainerOf(*this);
     return QLineEdit::focusNextPrevChild(next);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// What the field widgets share: where the focus of a field disabled under it
-// goes, and how a field's colour lands in its palette.
+// What the field widgets share: where the focus of a field disabled or hidden
+// under it goes, and how a field's colour lands in its palette.
 
 #include <QColor>
 #include <QGroupBox>
@@ -9,14 +9,21 @@
 
 namespace platform::detail {
 
-// Qt gives the focus of a field disabled while it holds it to the next control
-// of the tab chain, selecting the text of a field there, so that the next key
-// typed would replace a value the user never touched. Our fields give it to
-// the nearest enabled container around them instead, which takes no keys; a
-// group box is passed over, as it hands a focus it receives on to its first
-// field. Returns false when no container can take it (Qt then clears the
-// focus).
-inline bool focusContainerOfDisabledField(QWidget& field)
+// Whether the program disabled or hid the field: when Qt then asks it for the
+// next control, its focus goes to a container instead.
+inline bool takenAway(const QWidget& field)
+{
+    return !field.isEnabled() || field.isHidden();
+}
+
+// Qt gives the focus of a field disabled or hidden while it holds it to the
+// next control of the tab chain, selecting the text of a field there, so that
+// the next key typed would replace a value the user never touched. Our fields
+// give it to the nearest enabled container around them instead, which takes
+// no keys; a group box is passed over, as it hands a focus it receives on to
+// its first field. Returns false when no container can take it (Qt then
+// clears the focus).
+inline bool focusContainerOf(QWidget& field)
 {
     for (QWidget* container = field.parentWidget(); container; container = container->parentWidget()) {
         if (container->isEnabled() && qobject_cast<QGroupBox*>(container) == nullptr) {

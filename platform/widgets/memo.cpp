@@ -37,7 +37,6 @@ Memo::Memo(QWidget* parent) : QPlainTextEdit(parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setColor(colors::window);
-    followActiveControls();
     // A change while the memo holds the focus is the user's: the program
     // sets memo texts only with the focus elsewhere.
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
@@ -148,8 +147,8 @@ void Memo::insertFromMimeData(const QMimeData* source)
 
 bool Memo::focusNextPrevChild(bool next)
 {
-    if (!isEnabled())
-        return detail::focusContainerOfDisabledField(*this);
+    if (detail::takenAway(*this))
+        return detail::focusContainerOf(*this);
     return QPlainTextEdit::focusNextPrevChild(next);
 }
 

@@ -1,5 +1,7 @@
 #include "updown.h"
 
+#include "platform/activecontrol.h"
+
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -55,6 +57,11 @@ void UpDown::setIncrement(int increment)
 
 void UpDown::click(Button button)
 {
+    if (!finishEdit(*window())) {
+        // The refusal's box took the button's release.
+        release();
+        return;
+    }
     bool allow = true;
     Q_EMIT changing(allow);
     if (!allow)

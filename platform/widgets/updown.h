@@ -2,6 +2,9 @@
 // Two arrow buttons standing beside an edit. A click on an arrow emits
 // changing(), then moves the position one increment within min..max, then
 // emits clicked() (also at the end of the range, where the position stays).
+// The arrows take no focus, so the field being typed in is never left: a
+// click is a command that reads the inputs and first finishes the edit in
+// progress (activecontrol.h); an edit that is refused stops the click.
 // A position set from code is stored as it is and runs nothing; position()
 // reports it brought into min..max. Positions are 16-bit signed integers.
 // Holding the mouse button down on an arrow repeats the click.

@@ -1,7 +1,8 @@
 // Focus and text input as a user meets them: a tab switch runs no exit of a
-// field the user never entered, a field disabled under the focus leaves no
-// value open to a stray key, and text that arrives by another way than the
-// keyboard goes through the field's key filter.
+// field the user never entered, a field that an exit disables under the focus
+// Enter aimed at it gives the focus back to the field left, and text that
+// arrives by another way than the keyboard goes through the field's key
+// filter.
 
 #include "mainwindow_fixture.h"
 
@@ -139,14 +140,17 @@ TEST_F(InputFocusTest, ActivationSwitchesTheTabWithoutAFieldExit)
     EXPECT_TRUE(exits.isEmpty()) << exits.join(u' ').toStdString();
 }
 
-// Enter in a cover-layer field whose exit takes the whole rest of the cover
-// disables the field Enter moved to; a digit typed next must not replace the
-// minimum safety factor further down the tab.
+// Enter in a cover-layer field whose exit takes the whole rest of the cover,
+// or refuses the value with a box and takes it, disables the field Enter
+// moved to. The focus comes back to the field left, its text selected, so a
+// digit typed next goes there, not into the minimum safety factor further
+// down the tab nor nowhere.
 struct StrayKeyCase {
     const char* name;
     const char* field;
     const char* typed;    // into the field before Enter
     const char* disabled; // the field Enter moved to, which the exit disables
+    const char* box;      // the refusal shown, if any
 };
 
 void PrintTo(const StrayKeyCase& c, std::ostream* out)
@@ -156,7 +160,7 @@ void PrintTo(const StrayKeyCase& c, std::ostream* out)
 
 class StrayKey : public InputFocusTest, public ::testing::WithParamInterface<StrayKeyCase> {};
 
-TEST_P(StrayKey, AfterEnterChangesNoValue)
+TEST_P(StrayKey, AfterEnterGoesIntoTheFieldLeft)
 {
     platform::LocaleOverride scope(kComma);
     const StrayKeyCase& c = GetParam();
@@ -171,18 +175,23 @@ TEST_P(StrayKey, AfterEnterChangesNoValue)
     QTest::keyClicks(field, QString::fromUtf8(c.typed));
     typeKey(Qt::Key_Return);
     ASSERT_FALSE(control<QWidget>(c.disabled)->isEnabled());
+    EXPECT_EQ(dialogs.messages(), c.box ? QStringList{QString::fromUtf8(c.box)} : QStringList());
 
-    // The focus waits on the tab's panel, which takes no keys.
-    EXPECT_EQ(QApplication::focusWidget(), control<QWidget>("PanelWybEkspl"));
+    EXPECT_EQ(QApplication::focusWidget(), field);
+    EXPECT_TRUE(field->isEnabled());
     typeKey(Qt::Key_3);
+    EXPECT_EQ(text(c.field), QStringLiteral("3"));
     EXPECT_EQ(text("LE_MinWspBezpWybEkspl"), QStringLiteral("2,00"));
-    EXPECT_EQ(text(c.field), QString::fromUtf8(c.typed));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     CoverLayers, StrayKey,
-    ::testing::Values(StrayKeyCase{"Layer1TakesTheWholeCover", "LE_Hg1", "6,93", "LE_Hg2_1"},
-                      StrayKeyCase{"Layer21TakesAllOfLayer2", "LE_Hg2_1", "0,03", "LE_Hg2_2"}),
+    ::testing::Values(StrayKeyCase{"Layer1TakesTheWholeCover", "LE_Hg1", "6,93", "LE_Hg2_1", nullptr},
+                      StrayKeyCase{"Layer1BeyondTheCover", "LE_Hg1", "99", "LE_Hg2_1",
+                                   "Hg1 nie może być większe od H - Dz/2, max Hg1 = 6,93 m!"},
+                      StrayKeyCase{"Layer21TakesAllOfLayer2", "LE_Hg2_1", "0,03", "LE_Hg2_2", nullptr},
+                      StrayKeyCase{"Layer21BeyondLayer2", "LE_Hg2_1", "5", "LE_Hg2_2",
+                                   "Hg2.1 nie może być większe od Hg2!"}),
     testnames::ByName());
 
 // Every way text arrives in a field without the keyboard.

@@ -9,8 +9,10 @@
 #include "platform/widgets/edit.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -177,6 +179,47 @@ TEST_F(FinishEdit, FocusMovesUnderAHoldKeepTheActiveControl)
     EXPECT_EQ(exits, 0);
     QTest::mouseClick(other, Qt::LeftButton);
     EXPECT_EQ(exits, 1);
+}
+
+// A handler that fails while the exit waits in a box's own event loop is no
+// part of the exit: the box's loop runs whatever else happens meanwhile, and
+// the exit itself went through.
+TEST_F(FinishEdit, AnErrorInAnotherHandlerWhileTheExitWaitsRefusesNothing)
+{
+    exit = [this] {
+        QEventLoop box;
+        QTimer::singleShot(0, &window, [this, &box] {
+            platform::runGuarded(&window, [] { throw platform::Error(QStringLiteral("Błąd w tle")); });
+            box.quit();
+        });
+        box.exec();
+    };
+    EXPECT_TRUE(platform::finishEdit(window));
+    EXPECT_EQ(dialogs.messages(), QStringList{QStringLiteral("Błąd w tle")});
+}
+
+// The same exit refusing its value after such a box still refuses it.
+TEST_F(FinishEdit, ARefusalAfterTheBoxStillStopsTheCommand)
+{
+    exit = [this] {
+        QEventLoop box;
+        QTimer::singleShot(0, &box, &QEventLoop::quit);
+        box.exec();
+        platform::refuseValue(dialogs, QStringLiteral("Za dużo!"));
+    };
+    EXPECT_FALSE(platform::finishEdit(window));
+}
+
+// A hold finds the state of its window when it ends and makes none: the
+// window may have dropped its state meanwhile.
+TEST(ActiveControlHoldEnd, LeavesNoStateBehind)
+{
+    QWidget window;
+    {
+        const platform::ActiveControlHold hold(window);
+        qDeleteAll(window.children());
+    }
+    EXPECT_TRUE(window.children().isEmpty());
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // signal come, before the move returns. A menu, a message box, another window
 // or the window itself may hold the focus meanwhile without ending the edit.
 
+#include "platform/activecontrol.h"
 #include "platform/widgets/combobox.h"
 #include "platform/widgets/edit.h"
 #include "platform/widgets/memo.h"
@@ -138,6 +139,19 @@ TEST_P(LeavingField, DisablingTheFocusedFieldIsNoExit)
 
     // Nor is it left later, once enabled again, when the user enters another control.
     fieldWidget->setEnabled(true);
+    QTest::mouseClick(other, Qt::LeftButton);
+    EXPECT_EQ(exits, 0);
+}
+
+// Hidden under the focus, the field goes the same way as one disabled: it is
+// not left, and showing it again does not make it the active control again.
+TEST_P(LeavingField, HidingTheFocusedFieldIsNoExit)
+{
+    fieldWidget->hide();
+    EXPECT_FALSE(fieldWidget->hasFocus());
+    EXPECT_EQ(exits, 0);
+
+    fieldWidget->show();
     QTest::mouseClick(other, Qt::LeftButton);
     EXPECT_EQ(exits, 0);
 }
@@ -318,5 +332,118 @@ const Move kWaysElsewhere[] = {
 
 INSTANTIATE_TEST_SUITE_P(Elsewhere, WanderingOff,
                          ::testing::Combine(kFields, ::testing::ValuesIn(kWaysElsewhere)), combinedName);
+
+// A window of three fields whose exits do what the test asks of them.
+class ExitsThatMoveTheFocus : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        window.resize(300, 200);
+        for (int i = 0; i < 3; ++i) {
+            auto* field = new platform::Edit(&window);
+            field->setGeometry(10, 10 + 40 * i, 120, 23);
+            QObject::connect(field, &platform::Edit::exited, &window, [this, i] {
+                ++exits[i];
+                if (onExit[i])
+                    onExit[i]();
+            });
+            fields[i] = field;
+        }
+        window.show();
+        activate(window);
+        QTest::mouseClick(fields[0], Qt::LeftButton);
+        QTest::keyClicks(fields[0], QStringLiteral("5"));
+    }
+
+    QWidget window;
+    platform::Edit* fields[3] = {};
+    int exits[3] = {};
+    std::function<void()> onExit[3];
+};
+
+// An exit that sends the focus back to its own field: the control clicked was
+// never entered, so it has no exit to run, and the field is left again later.
+TEST_F(ExitsThatMoveTheFocus, BackToItsOwnFieldEntersNothingElse)
+{
+    onExit[0] = [this] { fields[0]->setFocus(Qt::OtherFocusReason); };
+    QTest::mouseClick(fields[1], Qt::LeftButton);
+    EXPECT_EQ(QApplication::focusWidget(), fields[0]);
+    EXPECT_EQ(exits[0], 1);
+    EXPECT_EQ(exits[1], 0);
+
+    onExit[0] = nullptr;
+    QTest::mouseClick(fields[2], Qt::LeftButton);
+    EXPECT_EQ(exits[0], 2);
+    EXPECT_EQ(exits[1], 0);
+}
+
+// An exit that sends the focus on: the field it reaches is the one entered.
+TEST_F(ExitsThatMoveTheFocus, OnToAnotherFieldEntersThatField)
+{
+    onExit[0] = [this] { fields[2]->setFocus(Qt::OtherFocusReason); };
+    QTest::mouseClick(fields[1], Qt::LeftButton);
+    EXPECT_EQ(QApplication::focusWidget(), fields[2]);
+    EXPECT_EQ(exits[1], 0);
+
+    QTest::mouseClick(fields[0], Qt::LeftButton);
+    EXPECT_EQ(exits[0], 1);
+    EXPECT_EQ(exits[1], 0);
+    EXPECT_EQ(exits[2], 1);
+}
+
+// An exit that disables the field the focus was going to leaves the focus in
+// the field left, its text selected, so the next key goes there and nowhere
+// else; one that disables its own field as well sends it on to the next field
+// that can take it.
+TEST_F(ExitsThatMoveTheFocus, TakingAwayTheFieldAimedAtKeepsTheFocusInAField)
+{
+    onExit[0] = [this] { fields[1]->setEnabled(false); };
+    fields[1]->setFocus(Qt::OtherFocusReason);
+    EXPECT_EQ(exits[0], 1);
+    ASSERT_EQ(QApplication::focusWidget(), fields[0]);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("7"));
+    EXPECT_EQ(fields[0]->text(), QStringLiteral("7"));
+
+    fields[1]->setEnabled(true);
+    onExit[0] = [this] {
+        fields[0]->setEnabled(false);
+        fields[1]->setEnabled(false);
+    };
+    fields[1]->setFocus(Qt::OtherFocusReason);
+    EXPECT_EQ(exits[0], 2);
+    EXPECT_EQ(QApplication::focusWidget(), fields[2]);
+    EXPECT_EQ(exits[1], 0);
+}
+
+// A control that is neither a field nor bound through bindExit() learns of
+// its leave as well: the watcher follows the focus of every window from the
+// start of the program, not from the first field made.
+class ExitCounter : public QWidget {
+public:
+    explicit ExitCounter(QWidget* parent) : QWidget(parent) { setFocusPolicy(Qt::StrongFocus); }
+    int exits = 0;
+
+protected:
+    void customEvent(QEvent* event) override
+    {
+        if (event->type() == platform::ExitEvent::type())
+            ++exits;
+    }
+};
+
+TEST(ActiveControlFromTheStart, LeavesAControlOfAWindowWithoutFields)
+{
+    QWidget window;
+    window.resize(200, 100);
+    auto* counter = new ExitCounter(&window);
+    counter->setGeometry(10, 10, 50, 23);
+    auto* other = new QLineEdit(&window);
+    other->setGeometry(10, 50, 120, 23);
+    window.show();
+    activate(window);
+    QTest::mouseClick(counter, Qt::LeftButton);
+    QTest::mouseClick(other, Qt::LeftButton);
+    EXPECT_EQ(counter->exits, 1);
+}
 
 } // namespace

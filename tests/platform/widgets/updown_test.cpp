@@ -1,8 +1,14 @@
 // The up-down arrows: changing, then one step within min..max, then clicked;
-// a position from code is stored as a 16-bit value and read back clamped.
+// a position from code is stored as a 16-bit value and read back clamped. The
+// arrows take no focus, so a click first finishes the edit in progress.
 
+#include "platform/activecontrol.h"
+#include "platform/dialogs.h"
+#include "platform/events.h"
+#include "platform/widgets/edit.h"
 #include "platform/widgets/updown.h"
 
+#include <QApplication>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -105,6 +111,60 @@ TEST_F(Arrows, MousePressOnTheUpperOrLowerHalf)
     QTest::mouseClick(&upDown, Qt::LeftButton, {}, QPoint(8, middle + 4));
     EXPECT_EQ(upDown.position(), 5);
     EXPECT_EQ(log.size(), 6);
+}
+
+// The field being typed in keeps the focus while the arrow is clicked; its
+// exit runs before the click, as leaving the field would run it, and an exit
+// that refuses the value stops the click.
+class ArrowBesideAField : public Arrows {
+protected:
+    void SetUp() override
+    {
+        Arrows::SetUp();
+        platform::setErrorBox(window, dialogs, [] { return false; });
+        window.resize(200, 100);
+        field = new platform::Edit(&window);
+        field->setGeometry(10, 10, 100, 23);
+        upDown.setParent(&window);
+        upDown.setGeometry(110, 10, 17, 23);
+        platform::bind(field, &platform::Edit::exited, &window, [this] {
+            log << QStringLiteral("exit of %1").arg(field->text());
+            if (refuse)
+                platform::refuseValue(dialogs, QStringLiteral("Za dużo!"));
+        });
+        window.show();
+        QApplication::setActiveWindow(&window);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        QTest::mouseClick(field, Qt::LeftButton);
+        QTest::keyClicks(field, QStringLiteral("9"));
+    }
+
+    void TearDown() override { upDown.setParent(nullptr); }
+
+    void clickUp() { QTest::mouseClick(&upDown, Qt::LeftButton, {}, QPoint(8, 4)); }
+
+    platform::ScriptedDialogs dialogs;
+    QWidget window;
+    platform::Edit* field = nullptr;
+    bool refuse = false;
+};
+
+TEST_F(ArrowBesideAField, AClickFinishesTheEditFirst)
+{
+    clickUp();
+    clickUp();
+    EXPECT_TRUE(field->hasFocus());
+    EXPECT_EQ(log, QStringList({"exit of 9", "changing at 6", "clicked up at 7", "changing at 7",
+                                "clicked up at 8"}));
+}
+
+TEST_F(ArrowBesideAField, ARefusedEditStopsTheClick)
+{
+    refuse = true;
+    clickUp();
+    EXPECT_EQ(log, QStringList({"exit of 9"}));
+    EXPECT_EQ(upDown.position(), 6);
+    EXPECT_EQ(dialogs.messages(), QStringList{QStringLiteral("Za dużo!")});
 }
 
 } // namespace
