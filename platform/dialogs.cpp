@@ -2,7 +2,9 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QUrl>
@@ -44,6 +46,12 @@ std::optional<QString> runFileDialog(QWidget* parent, const FileDialogRequest& r
 }
 
 } // namespace
+
+QString startFolder(const QString& file)
+{
+    const QFileInfo info(file);
+    return !file.isEmpty() && info.absoluteDir().exists() ? info.absolutePath() : QDir::homePath();
+}
 
 QtDialogs::QtDialogs(QWidget* parent) : parent_(parent) {}
 
