@@ -47,6 +47,12 @@ std::optional<QString> runFileDialog(QWidget* parent, const FileDialogRequest& r
 
 } // namespace
 
+QString startFolder(const QString& file)
+{
+    const QFileInfo info(file);
+    return !file.isEmpty() && info.absoluteDir().exists() ? info.absolutePath() : QDir::homePath();
+}
+
 QtDialogs::QtDialogs(QWidget* parent) : parent_(parent) {}
 
 void QtDialogs::message(const QString& text)

@@ -17,12 +17,17 @@ enum class DialogIcon { None, Information, Warning, Error, Question };
 
 struct FileDialogRequest {
     QString title;
-    QString filter;        // Qt filter text, e.g. "Projekt WIRTAN (*.trk)"
-    QString defaultSuffix; // added when the user types a name without one
-    QString initialName;   // initial file name or full path
-    QString directory;
+    QString filter;              // Qt filter text, e.g. "Projekt WIRTAN (*.trk)"
+    QString defaultSuffix;       // added when the user types a name without one
+    QString initialName;         // initial file name or full path
+    QString directory;           // the folder it starts in
     bool overwritePrompt = true; // save dialog only
 };
+
+// The folder a file dialog about file starts in: the folder of file while
+// that folder is there, else, and while there is no file yet, the user's
+// home folder.
+QString startFolder(const QString& file);
 
 enum class ErrorChoice { GoOn, EndProgram };
 

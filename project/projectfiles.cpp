@@ -3,6 +3,7 @@
 #include "design/design.h"
 #include "platform/activecontrol.h"
 #include "platform/dialogs.h"
+#include "platform/savefile.h"
 #include "project/filereplace.h"
 #include "project/projectparser.h"
 #include "project/projectwriter.h"
@@ -38,8 +39,10 @@ void ProjectFiles::Menu_Zapisz()
     // refuses stops the save, so that the user sees what was kept.
     if (!platform::finishEdit(window_))
         return;
-    const std::optional<QString> chosen = dialogs_.saveFile(
-        {QStringLiteral("Zapisz projekt jako ..."), kFilter, kExtension, design_.SciezkaProjektu, {}, true});
+    const QString folder = platform::startFolder(design_.SciezkaProjektu);
+    const std::optional<QString> chosen =
+        dialogs_.saveFile({QStringLiteral("Zapisz projekt jako ..."), kFilter, kExtension,
+                           design_.SciezkaProjektu, folder, true});
     if (!chosen)
         return;
     design_.SciezkaProjektu = *chosen;
@@ -50,18 +53,22 @@ void ProjectFiles::Menu_Zapisz()
         dialogs_.message(kWriteError);
         break;
     case project::Replacement::FolderClosed:
-        dialogs_.message(kWriteError + QLatin1Char('\n') +
-                         QStringLiteral("W folderze „%1” nie można utworzyć nowego pliku. "
-                                        "Zapisz projekt w innym folderze.")
-                             .arg(QDir::toNativeSeparators(QFileInfo(*chosen).absolutePath())));
+        // Named is the folder where the new file would be made: that of the
+        // file a link leads to, not the link's own.
+        dialogs_.message(
+            kWriteError + QLatin1Char('\n') +
+            QStringLiteral("W folderze „%1” nie można utworzyć nowego pliku. "
+                           "Zapisz projekt w innym folderze.")
+                .arg(QDir::toNativeSeparators(QFileInfo(platform::linkedFile(*chosen)).absolutePath())));
         break;
     }
 }
 
 void ProjectFiles::Menu_Otworz()
 {
+    const QString folder = platform::startFolder(design_.SciezkaProjektu);
     const std::optional<QString> chosen =
-        dialogs_.openFile({QStringLiteral("Otwórz projekt"), kFilter, kExtension, {}, {}, false});
+        dialogs_.openFile({QStringLiteral("Otwórz projekt"), kFilter, kExtension, {}, folder, false});
     if (!chosen)
         return;
     design_.SciezkaProjektu = *chosen;

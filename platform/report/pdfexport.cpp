@@ -3,6 +3,7 @@
 #include "platform/errors.h"
 #include "platform/filemessages.h"
 #include "platform/report/render.h"
+#include "platform/savefile.h"
 
 #include <QDir>
 #include <QPageSize>
@@ -84,7 +85,7 @@ void exportPdf(const PreparedReport& report, const QString& path, const PdfSetti
         }
         painter.end();
     }
-    if (!file.commit())
+    if (!commitWhole(file))
         throw Error(writeError(path, fileErrorReason(path, file.error())));
 }
 

@@ -1,6 +1,7 @@
-// Writing a project file whole or not at all: a folder in which no new file
-// can be made is told from the other failures, and nothing is ever written
-// into a folder, a pipe or a device.
+// Writing a project file whole or not at all: a write that fails, whether
+// the bytes were still buffered or not, replaces nothing; a folder in which
+// no new file can be made is told from the other failures, also behind a
+// link; and nothing is ever written into a folder, a pipe or a device.
 
 #include "projecttestsupport.h"
 
@@ -50,6 +51,57 @@ TEST(ReplaceFile, AClosedFolderIsToldFromTheOtherFailures)
     }
     EXPECT_TRUE(readBytes(inClosed) == earlier);
     EXPECT_EQ(QDir(closedFolder).entryList(QDir::Files), QStringList{QStringLiteral("projekt.trk")});
+}
+
+// Sizes on either side of what a save file holds back in its buffer before
+// it writes to the disk (16 KiB), each one byte beyond the file-size limit,
+// and each exactly at it.
+TEST(ReplaceFile, AWriteThatFailsReplacesNothingWhateverTheSize)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("projekt.trk"));
+    const QByteArray earlier = "WIRTAN wersja 3.0\r\n0\r\n";
+    for (const qsizetype size : {1, 748, 4096, 16383, 16384, 16385, 100000}) {
+        SCOPED_TRACE(size);
+        writeBytes(path, earlier);
+        const QByteArray bytes(size, 'x');
+        {
+            const FileSizeLimit limit(static_cast<rlim_t>(size) - 1);
+            EXPECT_EQ(project::replaceFile(path, bytes), Replacement::Failed);
+        }
+        EXPECT_TRUE(readBytes(path) == earlier);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("projekt.trk")});
+        {
+            const FileSizeLimit limit(static_cast<rlim_t>(size));
+            EXPECT_EQ(project::replaceFile(path, bytes), Replacement::Done);
+        }
+        EXPECT_TRUE(readBytes(path) == bytes);
+    }
+}
+
+// The file a link leads to is the one replaced, beside itself; the link
+// stays a link, and a closed folder is the linked file's.
+TEST(ReplaceFile, ThroughALinkTheLinkedFileIsReplaced)
+{
+    QTemporaryDir dir;
+    const QString closedFolder = dir.filePath(QStringLiteral("zamkniety"));
+    const QString openFolder = dir.filePath(QStringLiteral("otwarty"));
+    ASSERT_TRUE(QDir().mkpath(closedFolder));
+    ASSERT_TRUE(QDir().mkpath(openFolder));
+    const QString linked = closedFolder + QStringLiteral("/projekt.trk");
+    const QString link = openFolder + QStringLiteral("/projekt.trk");
+    writeBytes(linked, "WIRTAN wersja 3.0\r\n0\r\n");
+    ASSERT_TRUE(QFile::link(linked, link));
+
+    EXPECT_EQ(project::replaceFile(link, "WIRTAN wersja 3.0\r\n1\r\n"), Replacement::Done);
+    EXPECT_TRUE(readBytes(linked) == "WIRTAN wersja 3.0\r\n1\r\n");
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+
+    const ClosedFolder closed(closedFolder);
+    if (!closed.closed())
+        GTEST_SKIP() << "this file system lets every folder take new files";
+    EXPECT_EQ(project::replaceFile(link, "WIRTAN wersja 3.0\r\n2\r\n"), Replacement::FolderClosed);
+    EXPECT_TRUE(readBytes(linked) == "WIRTAN wersja 3.0\r\n1\r\n");
 }
 
 TEST(ReplaceFile, NeverWritesIntoAFolderAPipeOrADevice)

@@ -113,6 +113,38 @@ TEST_F(ProjectFilesTest, SaveAsksForTheFileOfferingTheLastPath)
     EXPECT_TRUE(dialogs.messages().isEmpty());
 }
 
+// Both dialogs start where the user last worked: in the folder of the
+// project last saved or chosen to be opened, or in the home folder.
+TEST_F(ProjectFilesTest, TheDialogsStartInTheFolderOfTheLastProject)
+{
+    const auto startFolders = [this] {
+        dialogs.clear();
+        control<QAction>("P_Otworz")->trigger();
+        control<QAction>("P_Zapisz")->trigger();
+        EXPECT_EQ(dialogs.shown.size(), 2u);
+        EXPECT_EQ(dialogs.shown[0].kind, platform::ScriptedDialogs::Shown::Kind::OpenFile);
+        EXPECT_EQ(dialogs.shown[1].request.initialName, window->design().SciezkaProjektu);
+        return QStringList{dialogs.shown[0].request.directory, dialogs.shown[1].request.directory};
+    };
+    const QString home = QDir::homePath();
+    EXPECT_EQ(startFolders(), (QStringList{home, home})) << "at the start";
+
+    const QString saved = dir.filePath(QStringLiteral("zapisane"));
+    ASSERT_TRUE(QDir().mkpath(saved));
+    saveProject(saved + QStringLiteral("/projekt.trk"));
+    EXPECT_EQ(startFolders(), (QStringList{saved, saved})) << "after a save";
+
+    const QString opened = dir.filePath(QStringLiteral("otwarte"));
+    ASSERT_TRUE(QDir().mkpath(opened));
+    QFile::copy(saved + QStringLiteral("/projekt.trk"), opened + QStringLiteral("/projekt.trk"));
+    openProject(opened + QStringLiteral("/projekt.trk"));
+    ASSERT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join(u'|').toStdString();
+    EXPECT_EQ(startFolders(), (QStringList{opened, opened})) << "after an open";
+
+    ASSERT_TRUE(QDir(opened).removeRecursively());
+    EXPECT_EQ(startFolders(), (QStringList{home, home})) << "the folder is gone";
+}
+
 TEST_F(ProjectFilesTest, TheStartWindowMakesAFileOf118Lines)
 {
     const QString path = dir.filePath(QStringLiteral("start.trk"));

@@ -2,7 +2,6 @@
 // Shared helpers of the project-file tests: items found by name, a complete
 // project of every kind of value, files read and written whole.
 
-#include "platform/processsetup.h"
 #include "project/projectdata.h"
 #include "project/projectparser.h"
 
@@ -11,15 +10,20 @@
 #include <QString>
 #include <gtest/gtest.h>
 
+#include "support/filesizelimit.h"
 #include "support/qtprinters.h"
 
 #include <cstring>
 #include <fcntl.h>
 #include <linux/fs.h>
+#include <map>
+#include <sched.h>
 #include <stdexcept>
 #include <sys/ioctl.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace projecttest {
@@ -118,27 +122,6 @@ inline QString fixture(const char* name)
     return QStringLiteral(WIRTAN_FIXTURES "/") + QString::fromUtf8(name);
 }
 
-// Lets no file of this process grow past the limit while it lives: a write
-// beyond it fails as on a full disk. The process is set up as the program
-// sets itself up, which keeps such a write from ending it.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        platform::setUpProcess();
-        getrlimit(RLIMIT_FSIZE, &previous_);
-        rlimit limit = previous_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &previous_); }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit previous_{};
-};
-
 // A folder in which no new file can be made while the files already in it
 // stay writable: read-only for a user, immutable for root, whom permissions
 // do not stop.
@@ -183,5 +166,70 @@ public:
 private:
     QByteArray path_;
 };
+
+// A disk of its own, small enough to fill: a file system in memory of the
+// given size, mounted at path while this lives, where the process may mount
+// one (root with the right to mount; mounted() tells). It is mounted in a
+// view of the mounts that the test's thread takes for itself, so that it
+// goes with the test process however that ends.
+class SmallDisk {
+public:
+    SmallDisk(const QString& path, int kibibytes) : path_(path.toLocal8Bit())
+    {
+        const QByteArray options = "size=" + QByteArray::number(kibibytes) + "k,mode=0755";
+        mounted_ = unshare(CLONE_NEWNS) == 0 &&
+                   mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+                   mkdir(path_.constData(), 0755) == 0 &&
+                   mount("tmpfs", path_.constData(), "tmpfs", MS_NOSUID | MS_NODEV, options.constData()) == 0;
+    }
+    ~SmallDisk()
+    {
+        if (mounted_)
+            umount2(path_.constData(), MNT_DETACH);
+    }
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+
+    bool mounted() const { return mounted_; }
+
+    // Takes all the free space into one file, then gives back the last
+    // bytes of it; the space left free is then exactly that many bytes.
+    void fill(off_t leftFree)
+    {
+        const QByteArray filler = path_ + "/wypelnienie";
+        const int fd = open(filler.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ASSERT_GE(fd, 0);
+        const QByteArray page(4096, 'x');
+        off_t size = 0;
+        while (write(fd, page.constData(), page.size()) == page.size())
+            size += page.size();
+        ASSERT_EQ(errno, ENOSPC);
+        ASSERT_EQ(ftruncate(fd, size - leftFree), 0);
+        close(fd);
+    }
+
+private:
+    QByteArray path_;
+    bool mounted_ = false;
+};
+
+// The extended attributes of a file, name by name.
+inline std::map<QByteArray, QByteArray> attributes(const QString& path)
+{
+    const QByteArray local = path.toLocal8Bit();
+    QByteArray names(65536, '\0');
+    const ssize_t length = listxattr(local.constData(), names.data(), names.size());
+    EXPECT_GE(length, 0) << path.toStdString();
+    std::map<QByteArray, QByteArray> found;
+    for (const QByteArray& name : names.first(std::max<ssize_t>(length, 0)).split('\0')) {
+        if (name.isEmpty())
+            continue;
+        QByteArray value(65536, '\0');
+        const ssize_t size = getxattr(local.constData(), name.constData(), value.data(), value.size());
+        EXPECT_GE(size, 0) << name.constData();
+        found[name] = value.first(std::max<ssize_t>(size, 0));
+    }
+    return found;
+}
 
 } // namespace projecttest

@@ -24,12 +24,14 @@ TEST(SaveUnderAFileSizeLimit, TheSaveFailsAndTheProgramGoesOnWithTheEarlierFileW
     const struct {
         const char* name;
         rlim_t limit;
+        int titleLines; // 40: a file of some 1.5 KB, still in the save's buffer at the end
         QString printed;
         bool replaced;
     } cases[] = {
-        {"beyond the limit", static_cast<rlim_t>(earlier.size()) + 1024,
+        {"beyond the limit", static_cast<rlim_t>(earlier.size()) + 1024, 1000,
          QStringLiteral("Błąd zapisu do pliku!\n"), false},
-        {"no limit", RLIM_INFINITY, QString(), true},
+        {"a small project beyond a 1 KiB limit", 1024, 40, QStringLiteral("Błąd zapisu do pliku!\n"), false},
+        {"no limit", RLIM_INFINITY, 1000, QString(), true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -39,7 +41,7 @@ TEST(SaveUnderAFileSizeLimit, TheSaveFailsAndTheProgramGoesOnWithTheEarlierFileW
 
         QProcess child;
         child.setProgram(QStringLiteral(WIRTAN_SAVE_CHILD));
-        child.setArguments({path, QStringLiteral("1000")});
+        child.setArguments({path, QString::number(c.titleLines)});
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         child.setProcessEnvironment(environment);

@@ -7,6 +7,7 @@
 #include "platform/report/report.h"
 
 #include "reportfixture.h"
+#include "support/filesizelimit.h"
 #include "support/qtprinters.h"
 
 #include <QPrinter>
@@ -133,6 +134,32 @@ TEST_F(ReportOutput, AFailedExportSaysWhyAndKeepsTheEarlierFile)
     }
     EXPECT_THROW(exportPdf(PreparedReport{}, dir.filePath(QStringLiteral("pusty.pdf")), {}), platform::Error);
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("pusty.pdf"))));
+}
+
+// The end of the document is still in the save's buffer when the disk (here
+// a file-size limit one byte short) takes no more of it.
+TEST_F(ReportOutput, AnExportCutShortByAFullDiskKeepsTheEarlierFile)
+{
+    const QString path = dir.filePath(QStringLiteral("wynik.pdf"));
+    exportPdf(prepared, path, {});
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray earlier = file.readAll();
+    file.close();
+    try {
+        const FileSizeLimit limit(static_cast<rlim_t>(earlier.size()) - 1);
+        exportPdf(prepared, path, {});
+        FAIL() << "a cut document was exported";
+    } catch (const platform::Error& error) {
+        EXPECT_EQ(error.message(),
+                  QStringLiteral("Nie można zapisać pliku PDF „%1”: zapis się nie powiódł (brak miejsca na "
+                                 "dysku lub błąd nośnika)")
+                      .arg(QDir::toNativeSeparators(path)));
+    }
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll() == earlier);
+    EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("wynik*")}, QDir::Files),
+              QStringList{QStringLiteral("wynik.pdf")});
 }
 
 TEST_F(ReportOutput, PrintingHonoursThePrintersPageRange)
