@@ -3,6 +3,7 @@
 #include "platform/report/textlayout.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace platform::report {
 
@@ -123,14 +124,26 @@ public:
         designHeight = memo.height;
         height = options.stretch ? std::max(memo.height, box_.contentHeight(memo)) : memo.height;
         box_.placeVertically(memo, height);
-        for (std::size_t i = 0; i < box_.lines.lines.size(); ++i)
-            blocks.push_back({box_.lineTop(i), box_.lines.pitch});
-        contentBottom = blocks.empty() ? 0 : blocks.back().top + blocks.back().height + memo.gapY;
-        contentBottom = std::min(contentBottom, height); // a memo that may not grow shows what fits
+        const TextLines& lines = box_.lines;
+        for (std::size_t i = 0; i < lines.lines.size(); ++i)
+            blocks.push_back({box_.lineTop(i), lines.pitch, !lines.lines[i].isEmpty(), false});
         // The first line is a label or a heading ("INWESTOR:", "DANE
-        // WYJŚCIOWE"), which belongs with what it introduces.
-        if (blocks.size() > 1)
-            headingBlocks = 1;
+        // WYJŚCIOWE"), and so is a line in capitals further down ("WYNIKI"):
+        // each belongs with what it introduces.
+        std::optional<std::size_t> last;
+        for (std::size_t i = 0; i < blocks.size(); ++i) {
+            if (blocks[i].prints) {
+                blocks[i].keepWithNext = !last || lines.capitals[i];
+                last = i;
+            }
+        }
+        if (last) {
+            // What ends the text heads nothing.
+            Block& end = blocks[*last];
+            end.keepWithNext = false;
+            // A memo that may not grow shows what fits.
+            contentBottom = std::min(end.top + end.height + memo.gapY, height);
+        }
         boxPrints = memo.fill.isValid() || memo.frame.any();
     }
 
@@ -232,8 +245,10 @@ public:
         }
         designHeight = table.tableHeight();
         contentBottom = height;
-        if (table.repeatTitleRow && blocks.size() > 1)
-            headingBlocks = repeatedBlocks = 1;
+        if (table.repeatTitleRow && blocks.size() > 1) {
+            blocks.front().keepWithNext = true;
+            repeatedBlocks = 1;
+        }
         placeCellsVertically();
     }
 
