@@ -16,6 +16,8 @@ namespace {
 constexpr double epsilon = 1e-6;
 constexpr double nowhere = -std::numeric_limits<double>::infinity();
 
+using Lead = LaidOutObject::Lead;
+
 bool hasContent(const PreparedPage& page)
 {
     return !page.texts.empty() || !page.images.empty() || !page.lines.empty();
@@ -26,37 +28,6 @@ void append(PreparedPage& to, PreparedPage&& from)
     std::move(from.texts.begin(), from.texts.end(), std::back_inserter(to.texts));
     std::move(from.images.begin(), from.images.end(), std::back_inserter(to.images));
     std::move(from.lines.begin(), from.lines.end(), std::back_inserter(to.lines));
-}
-
-std::optional<std::size_t> nextPrinting(const LaidOutObject& object, std::size_t from)
-{
-    for (std::size_t i = from; i < object.blocks.size(); ++i)
-        if (object.blocks[i].prints)
-            return i;
-    return std::nullopt;
-}
-
-// An object's first printing block with the blocks it heads, from the
-// object's top: what must start on one sheet.
-struct Lead {
-    double top;
-    double bottom;
-};
-
-std::optional<Lead> leadOf(const LaidOutObject& object)
-{
-    const std::optional<std::size_t> first = nextPrinting(object, 0);
-    if (!first)
-        return std::nullopt;
-    std::size_t last = *first;
-    while (object.blocks[last].keepWithNext) {
-        const std::optional<std::size_t> next = nextPrinting(object, last + 1);
-        if (!next)
-            break;
-        last = *next;
-    }
-    const Block& end = object.blocks[last];
-    return Lead{object.blocks[*first].top, end.top + end.height};
 }
 
 // Positions are kept on a strip where sheet k's body covers [k × height,
@@ -252,7 +223,7 @@ private:
     // end, up into the room above it, else on to the next sheet.
     Position fitted(const Item& item, Position position) const
     {
-        const std::optional<Lead> lead = leadOf(*item.layout);
+        const std::optional<Lead> lead = item.layout->lead();
         if (!lead)
             return position;
         const Above a = above(item);
@@ -283,8 +254,8 @@ private:
     // or the heading moves on to the sheet of that block.
     Position withNext(const Item& heading, Position position, const Item& next)
     {
-        const std::optional<Lead> own = leadOf(*heading.layout);
-        const std::optional<Lead> following = leadOf(*next.layout);
+        const std::optional<Lead> own = heading.layout->lead();
+        const std::optional<Lead> following = next.layout->lead();
         if (!own || !following)
             return position;
         const Placement placement = place(*heading.layout, position.top, false);
@@ -372,7 +343,7 @@ private:
                 --split;
             if (split == continued) // what heads it fills the sheet: it cannot go along
                 split = i;
-            const std::size_t resume = *nextPrinting(object, split);
+            const std::size_t resume = *object.nextPrinting(split);
             if (emit)
                 emitSegment(object, top + placement.offset, from, blocks[split].top);
             placement.offset += opening - (top + placement.offset + blocks[resume].top);

@@ -3,7 +3,6 @@
 #include "platform/report/textlayout.h"
 
 #include <algorithm>
-#include <optional>
 
 namespace platform::report {
 
@@ -283,6 +282,29 @@ private:
 };
 
 } // namespace
+
+std::optional<std::size_t> LaidOutObject::nextPrinting(std::size_t from) const
+{
+    for (std::size_t i = from; i < blocks.size(); ++i)
+        if (blocks[i].prints)
+            return i;
+    return std::nullopt;
+}
+
+std::optional<LaidOutObject::Lead> LaidOutObject::lead() const
+{
+    const std::optional<std::size_t> first = nextPrinting(0);
+    if (!first)
+        return std::nullopt;
+    std::size_t last = *first;
+    while (blocks[last].keepWithNext) {
+        const std::optional<std::size_t> next = nextPrinting(last + 1);
+        if (!next)
+            break;
+        last = *next;
+    }
+    return Lead{blocks[*first].top, blocks[last].top + blocks[last].height};
+}
 
 std::unique_ptr<LaidOutObject> layoutObject(const ReportObject& object, const LayoutOptions& options,
                                             const ExpressionContext& context)

@@ -9,6 +9,7 @@
 #include "platform/report/prepared.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace platform::report {
@@ -42,6 +43,16 @@ public:
     std::size_t repeatedBlocks = 0;
     // Its whole box prints (a frame or a fill), not only its blocks.
     bool boxPrints = false;
+
+    // The first block from that one on that prints.
+    std::optional<std::size_t> nextPrinting(std::size_t from) const;
+    // Its first printing block with the blocks that one heads, from the
+    // object's top: what must begin on one sheet.
+    struct Lead {
+        double top;
+        double bottom;
+    };
+    std::optional<Lead> lead() const;
 
     // Emits the slice [from, to) of the object (object coordinates) with the
     // object's top-left corner at origin (page coordinates). A picture or a
