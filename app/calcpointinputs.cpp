@@ -3,30 +3,16 @@
 #include "app/forms.h"
 #include "design/design.h"
 #include "design/tekstnaliczbe.h"
-#include "platform/errors.h"
 #include "platform/numbers.h"
 
-#include <QAbstractItemModel>
-
 #include <iterator>
-#include <limits>
 #include <utility>
 
 using design::TekstNaLiczbe;
 
-CalcPointInputs::CalcPointInputs(const Forms& forms, const design::Design& design, QObject* context)
+CalcPointInputs::CalcPointInputs(const Forms& forms, const design::Design& design)
     : forms_(forms), design_(design)
 {
-    // The grid's rows are the model's rows below the title row.
-    const QAbstractItemModel* grid = forms_.szczelin.Tab_S->model();
-    QObject::connect(
-        grid, &QAbstractItemModel::dataChanged, context,
-        [this](const QModelIndex& from, const QModelIndex& to) { forgetRows(from.row() + 1, to.row() + 1); });
-    QObject::connect(grid, &QAbstractItemModel::rowsRemoved, context, [this](const QModelIndex&, int first) {
-        forgetRows(first + 1, std::numeric_limits<int>::max());
-    });
-    QObject::connect(grid, &QAbstractItemModel::modelReset, context,
-                     [this] { forgetRows(0, std::numeric_limits<int>::max()); });
 }
 
 double CalcPointInputs::borehole() const
@@ -59,47 +45,4 @@ CalcPointInputs::Layer1 CalcPointInputs::layer1() const
     const auto& s = forms_.szczelin;
     return {TekstNaLiczbe(s.LE_KatTarcia_W1->text()), TekstNaLiczbe(s.LE_Kohezja_W1->text()),
             TekstNaLiczbe(s.LE_Poisson_W1->text()), TekstNaLiczbe(s.LE_ModulE_W1->text())};
-}
-
-void CalcPointInputs::record(int row)
-{
-    if (const auto now = current())
-        records_[row] = *now;
-}
-
-QList<int> CalcPointInputs::outdated() const
-{
-    QList<int> points;
-    const std::optional<Inputs> now = current();
-    for (const auto& [row, inputs] : records_)
-        if (!now || !(inputs == *now))
-            points.append(row);
-    return points;
-}
-
-std::optional<CalcPointInputs::Inputs> CalcPointInputs::current() const
-{
-    const auto& layers = design_.pluczka;
-    Inputs inputs;
-    inputs.H1 = layers.H1;
-    inputs.H21 = layers.H21;
-    inputs.H22 = layers.H22;
-    inputs.H23 = layers.H23;
-    inputs.DzielnikRpMax = layers.DzielnikRpMax;
-    inputs.GruntW1Nr = layers.GruntW1Nr;
-    inputs.watercourse = forms_.szczelin.LE_HCieku->isEnabled();
-    try {
-        inputs.Do = borehole();
-        inputs.Ciezary = unitWeights();
-        inputs.warstwa1 = layer1();
-        inputs.hc = waterColumn();
-    } catch (const platform::Error&) {
-        return std::nullopt;
-    }
-    return inputs;
-}
-
-void CalcPointInputs::forgetRows(int first, int last)
-{
-    records_.erase(records_.lower_bound(first), records_.upper_bound(last));
 }

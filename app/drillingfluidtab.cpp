@@ -80,7 +80,7 @@ LayerControls layerControls(Ui::TabSzczelin& s, int warstwa)
 
 DrillingFluidTab::DrillingFluidTab(Forms& forms, design::Design& design, platform::Dialogs& dialogs,
                                    QObject* parent)
-    : QObject(parent), forms_(forms), design_(design), dialogs_(dialogs), inputs_(forms, design, this)
+    : QObject(parent), forms_(forms), design_(design), dialogs_(dialogs), inputs_(forms, design)
 {
     // Their texts go into the grid's cells as typed, and a cell is no longer.
     for (platform::LabeledEdit* field : {forms_.szczelin.LE_OdlOdWejscia, forms_.szczelin.LE_HwodyGrunt})
@@ -209,7 +209,6 @@ void DrillingFluidTab::But_Szczel_ObliczClick()
     const int row = s.CB_PunktObl->currentIndex() + 1;
     for (int column = static_cast<int>(cells.size()); column >= 1; --column)
         s.Tab_S->setCell(column, row, cells[column - 1]);
-    inputs_.record(row);
 }
 
 QStringList DrillingFluidTab::obliczPunkt(double Do)

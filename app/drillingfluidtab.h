@@ -34,9 +34,6 @@ public:
     void But_DodajPoblClick();
     void But_UsunPoblClick();
 
-    // The points whose rows no longer follow from the window's inputs.
-    QList<int> outdatedPoints() const { return inputs_.outdated(); }
-
 private:
     void bindEvents();
     void showLayer(int warstwa, int grunt);

@@ -124,7 +124,6 @@ void MainWindow::bindMenuCommands()
         installationChecks_->ObliczWybInst();
     };
     przygotowanie.odswiezWybEkspl = [this] { return operationalTab_->ObliczWybEkspl(); };
-    przygotowanie.nieaktualnePunkty = [this] { return drillingFluidTab_->outdatedPoints(); };
     auto* reportBuilder = new ReportBuilder(*this, *design_, dialogs_, std::move(przygotowanie));
     auto* reportPanel = new ReportPanel(*this, *reportBuilder);
     auto* helpAbout = new HelpAbout(*forms_, dialogs_, this);

@@ -57,7 +57,6 @@ bool ReportBuilder::ZbudujRaport()
     if (!design_.trajektoria.Blad.isEmpty())
         zawartosc.BladTrajektorii = design_.trajektoria.Blad;
     zawartosc.BladWybEkspl = bladWybEkspl;
-    zawartosc.NieaktualnePunkty = przygotowanie_.nieaktualnePunkty();
     const report::UkladRaportu uklad = report::UlozRaport(zawartosc);
     if (uklad.stronaDanych)
         report_->page(1).visible = true;

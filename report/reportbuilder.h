@@ -3,7 +3,6 @@
 // report template, publishes the report variables, adds the ticked sections
 // and shows the preview, from which the user prints or exports a PDF.
 
-#include <QList>
 #include <QObject>
 
 #include <functional>
@@ -22,10 +21,11 @@ class Report;
 struct PdfSettings;
 } // namespace platform::report
 
-// What the window does before a report reads it, so that every section prints
-// the results of the inputs the window holds now. A field read on the way
-// that holds no number, or a design a calculation cannot compute, raises a
-// design::CalculationError, which refuses the report with its message.
+// What the window does before a report reads it, so that the installation and
+// operational sections print the results of the inputs the window holds now
+// (the calculation points print as their rows were computed). A field read on
+// the way that holds no number, or a design a calculation cannot compute,
+// raises a design::CalculationError, which refuses the report with its message.
 struct PrzygotowanieRaportu {
     // Recomputes the bore path, then the installation force and the
     // installation-buckling check where the path's verdict lets them compute.
@@ -34,9 +34,6 @@ struct PrzygotowanieRaportu {
     // does; asked only while its section is ticked and has results. Returns
     // why the check could not compute, when it could not.
     std::function<std::optional<QString>()> odswiezWybEkspl;
-    // The calculation points whose rows were computed from other inputs than
-    // the window holds now.
-    std::function<QList<int>()> nieaktualnePunkty;
 };
 
 class ReportBuilder : public QObject {

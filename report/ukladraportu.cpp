@@ -176,22 +176,6 @@ double ZaokraglijDoStrony(double y)
     return WysokoscStrony * std::ceil(y / WysokoscStrony);
 }
 
-QString OdmowaNieaktualnychPunktow(const QList<int>& punkty)
-{
-    QStringList numery;
-    for (int punkt : punkty)
-        numery << QString::number(punkt);
-    const bool jeden = punkty.size() == 1;
-    return (jeden ? QStringLiteral("Wynik punktu obliczeniowego %1 obliczono")
-                  : QStringLiteral("Wyniki punktów obliczeniowych %1 obliczono"))
-               .arg(numery.join(QStringLiteral(", "))) +
-           QStringLiteral(" dla innych warstw gruntu, parametrów gruntu, średnicy otworu wiertniczego lub "
-                          "terenu niż obecne. Nie można wygenerować raportu z obliczeń krytycznego ciśnienia "
-                          "płuczki! Na zakładce „Krytyczne ciśnienie płuczki” wybierz ") +
-           (jeden ? QStringLiteral("ten punkt") : QStringLiteral("każdy z tych punktów")) +
-           QStringLiteral(", wpisz jego dane i naciśnij „OBLICZ”.");
-}
-
 UkladRaportu UlozRaport(const ZawartoscRaportu& z)
 {
     Uklad u;
@@ -219,8 +203,6 @@ UkladRaportu UlozRaport(const ZawartoscRaportu& z)
     if (w.Szczel) {
         if (brakWynikuPluczki(z))
             return koniec(OdmowaSzczel);
-        if (!z.NieaktualnePunkty.isEmpty())
-            return koniec(OdmowaNieaktualnychPunktow(z.NieaktualnePunkty));
         cisnieniePluczki(u, z);
     }
     return koniec();

@@ -5,7 +5,6 @@
 // content read from the window goes in, the list of objects comes out, so the
 // positions can be checked without a report.
 
-#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -50,8 +49,6 @@ struct ZawartoscRaportu {
     std::optional<QString> BladTrajektorii;
     // Why the operational check, run again for the report, could not compute.
     std::optional<QString> BladWybEkspl;
-    // Points whose rows were computed from other inputs than the window's.
-    QList<int> NieaktualnePunkty;
 };
 
 enum class StylTekstu { Tytul, DaneProjektu, TekstSekcji };
@@ -105,9 +102,6 @@ inline const QString OdmowaWybEkspl = QStringLiteral("Nie obliczono wyboczenia e
                                                      "wygenerować raportu dla wyboczenia eksploatacyjnego!");
 inline const QString OdmowaSzczel = QStringLiteral(
     "Nie wykonano obliczeń krytycznego ciśnienia płuczki! Nie można wygenerować raportu z obliczeń!");
-
-// The drilling-fluid section refused for points whose rows are out of date.
-QString OdmowaNieaktualnychPunktow(const QList<int>& punkty);
 
 UkladRaportu UlozRaport(const ZawartoscRaportu& zawartosc);
 

@@ -210,7 +210,9 @@ const std::vector<Definicja>& definicje()
         {"cgrtk", tekst("LE_CiezarGruntu")},
         {"wrogk", tekst("LE_WspKoncentr")},
         {"slupwk", tekst("LE_ObcWodaGrunt")},
-        {"obpojk", tekst("LE_ObcPojazdy")},
+        // The short-term traffic load its sum holds, whatever the long-term
+        // display of its field shows.
+        {"obpojk", liczba([](const D& d) { return d.eksploatacja.ObcPojazdy; })},
         {"obpodk", tekst("LE_ObcPodcisn")},
         {"soobk", krotkoterminowo(&E::SumaObc)},
         {"ugrk", krotkoterminowo(&E::UgiecieEkspl)},

@@ -123,14 +123,26 @@ public:
         designHeight = memo.height;
         height = options.stretch ? std::max(memo.height, box_.contentHeight(memo)) : memo.height;
         box_.placeVertically(memo, height);
-        for (std::size_t i = 0; i < box_.lines.lines.size(); ++i)
-            blocks.push_back({box_.lineTop(i), box_.lines.pitch});
-        contentBottom = blocks.empty() ? 0 : blocks.back().top + blocks.back().height + memo.gapY;
-        contentBottom = std::min(contentBottom, height); // a memo that may not grow shows what fits
+        const TextLines& lines = box_.lines;
+        for (std::size_t i = 0; i < lines.lines.size(); ++i)
+            blocks.push_back({box_.lineTop(i), lines.pitch, !lines.lines[i].isEmpty(), false});
         // The first line is a label or a heading ("INWESTOR:", "DANE
-        // WYJŚCIOWE"), which belongs with what it introduces.
-        if (blocks.size() > 1)
-            headingBlocks = 1;
+        // WYJŚCIOWE"), and so is a line in capitals further down ("WYNIKI"):
+        // each belongs with what it introduces.
+        std::optional<std::size_t> last;
+        for (std::size_t i = 0; i < blocks.size(); ++i) {
+            if (blocks[i].prints) {
+                blocks[i].keepWithNext = !last || lines.capitals[i];
+                last = i;
+            }
+        }
+        if (last) {
+            // What ends the text heads nothing.
+            Block& end = blocks[*last];
+            end.keepWithNext = false;
+            // A memo that may not grow shows what fits.
+            contentBottom = std::min(end.top + end.height + memo.gapY, height);
+        }
         boxPrints = memo.fill.isValid() || memo.frame.any();
     }
 
@@ -232,8 +244,10 @@ public:
         }
         designHeight = table.tableHeight();
         contentBottom = height;
-        if (table.repeatTitleRow && blocks.size() > 1)
-            headingBlocks = repeatedBlocks = 1;
+        if (table.repeatTitleRow && blocks.size() > 1) {
+            blocks.front().keepWithNext = true;
+            repeatedBlocks = 1;
+        }
         placeCellsVertically();
     }
 
@@ -268,6 +282,29 @@ private:
 };
 
 } // namespace
+
+std::optional<std::size_t> LaidOutObject::nextPrinting(std::size_t from) const
+{
+    for (std::size_t i = from; i < blocks.size(); ++i)
+        if (blocks[i].prints)
+            return i;
+    return std::nullopt;
+}
+
+std::optional<LaidOutObject::Lead> LaidOutObject::lead() const
+{
+    const std::optional<std::size_t> first = nextPrinting(0);
+    if (!first)
+        return std::nullopt;
+    std::size_t last = *first;
+    while (blocks[last].keepWithNext) {
+        const std::optional<std::size_t> next = nextPrinting(last + 1);
+        if (!next)
+            break;
+        last = *next;
+    }
+    return Lead{blocks[*first].top, blocks[last].top + blocks[last].height};
+}
 
 std::unique_ptr<LaidOutObject> layoutObject(const ReportObject& object, const LayoutOptions& options,
                                             const ExpressionContext& context)

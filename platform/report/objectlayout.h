@@ -9,6 +9,7 @@
 #include "platform/report/prepared.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace platform::report {
@@ -16,6 +17,12 @@ namespace platform::report {
 struct Block {
     double top; // from the object's top
     double height;
+    // It shows something (an empty line of text does not).
+    bool prints = true;
+    // It heads what follows (a text's first line, a line in capitals, a
+    // table's title row): it never ends a sheet without the next block that
+    // prints.
+    bool keepWithNext = false;
 };
 
 class LaidOutObject {
@@ -26,19 +33,26 @@ public:
     double width = 0;
     double height = 0;       // after stretching
     double designHeight = 0; // as the object was given
-    // Where the content ends: below it the object is empty space, which takes
-    // up what a page break adds inside the object before anything is pushed.
+    // Where what it prints ends: below it the object is empty space, which
+    // takes up what a page break inside the object or a push from above adds
+    // before anything below it is pushed.
     double contentBottom = 0;
     std::vector<Block> blocks;
-    // How many leading blocks head the rest of the object (a text's first
-    // line, its label or heading; a table's title row): they never end a
-    // sheet without the block that follows them.
-    std::size_t headingBlocks = 0;
-    // How many of those head the object again on every sheet it continues on
-    // (a table's title row).
+    // How many leading blocks head the object again on every sheet it
+    // continues on (a table's title row).
     std::size_t repeatedBlocks = 0;
     // Its whole box prints (a frame or a fill), not only its blocks.
     bool boxPrints = false;
+
+    // The first block from that one on that prints.
+    std::optional<std::size_t> nextPrinting(std::size_t from) const;
+    // Its first printing block with the blocks that one heads, from the
+    // object's top: what must begin on one sheet.
+    struct Lead {
+        double top;
+        double bottom;
+    };
+    std::optional<Lead> lead() const;
 
     // Emits the slice [from, to) of the object (object coordinates) with the
     // object's top-left corner at origin (page coordinates). A picture or a

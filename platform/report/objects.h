@@ -27,7 +27,9 @@ public:
     BandAlign align = BandAlign::None;
     bool visible = true;
     // A heading: it moves to the next sheet together with the first line,
-    // row or picture of the object below it, so it never ends a sheet alone.
+    // row or picture of the object below it, so it never ends a sheet alone;
+    // there it keeps the space it had above it, and the object below keeps
+    // its distance from it.
     bool keepWithNext = false;
     // Opens a sheet: it stands on the first sheet that nothing above it
     // reaches, as far below that sheet's top as its Top lies below the start

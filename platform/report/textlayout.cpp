@@ -44,6 +44,18 @@ QStringList paragraphs(const QString& text)
     return text.split(breaks);
 }
 
+// Letters, none of them small.
+bool writtenInCapitals(const QString& paragraph)
+{
+    bool letter = false;
+    for (const QChar c : paragraph) {
+        if (c.isLower())
+            return false;
+        letter = letter || c.isLetter();
+    }
+    return letter;
+}
+
 } // namespace
 
 double TextLines::widest() const
@@ -66,8 +78,10 @@ TextLines layoutText(const QString& text, const Font& font, double width, bool w
         if (paragraph.isEmpty()) {
             result.lines.emplace_back();
             result.widths.push_back(0);
+            result.capitals.push_back(false);
             continue;
         }
+        const std::size_t first = result.lines.size();
         QTextLayout layout(paragraph, measured, &referenceDevice());
         layout.setTextOption(option);
         layout.beginLayout();
@@ -80,6 +94,9 @@ TextLines layoutText(const QString& text, const Font& font, double width, bool w
             result.widths.push_back(line.naturalTextWidth() / measureScale);
         }
         layout.endLayout();
+        const bool oneLine = result.lines.size() == first + 1;
+        for (std::size_t i = first; i < result.lines.size(); ++i)
+            result.capitals.push_back(oneLine && writtenInCapitals(paragraph));
     }
     return result;
 }

@@ -23,8 +23,11 @@ namespace platform::report {
 struct TextLines {
     std::vector<QString> lines;
     std::vector<double> widths; // natural width of each line
-    double pitch = 0;           // distance between baselines: font height + line spacing
-    double ascent = 0;          // baseline below a line's top
+    // The line is a whole paragraph written in capitals ("DANE WYJŚCIOWE",
+    // "INWESTOR:"), as a heading or a label is.
+    std::vector<bool> capitals;
+    double pitch = 0;  // distance between baselines: font height + line spacing
+    double ascent = 0; // baseline below a line's top
     double widest() const;
     double height() const { return pitch * static_cast<double>(lines.size()); }
 };

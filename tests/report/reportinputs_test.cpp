@@ -1,19 +1,19 @@
 // The report prints results of the inputs the window holds now: the
-// operational check runs again as its button runs it, point rows computed
-// from other inputs refuse their section, and a bore path that cannot exist
-// is never printed as computed.
+// operational check runs again as its button runs it, and a bore path that
+// cannot exist is never printed as computed. The calculation points print as
+// their rows were computed, whatever the inputs hold since.
 
 #include "reportwindow_fixture.h"
 
+#include "design/tekstnaliczbe.h"
 #include "design/trajektoria.h"
-#include "design/warstwypluczki.h"
 #include "report/ukladraportu.h"
 
 #include <QAction>
 #include <QRadioButton>
-#include <QTemporaryDir>
 
-#include <functional>
+#include <map>
+#include <vector>
 
 using namespace platform::report;
 
@@ -34,6 +34,41 @@ protected:
     QString variable(const char* name) const
     {
         return report().variables().evaluate(QString::fromUtf8(name)).value_or(QStringLiteral("?"));
+    }
+
+    // The point grid row by row, its title row first, line breaks as blanks.
+    std::vector<QStringList> gridPoints() const
+    {
+        std::vector<QStringList> rows;
+        for (int r = 0; r < grid().rowCount(); ++r) {
+            QStringList cells;
+            for (int c = 0; c < 14; ++c)
+                cells << grid().cell(c, r).simplified();
+            rows.push_back(cells);
+        }
+        return rows;
+    }
+    // The point table as the prepared pages print it, row by row.
+    std::vector<QStringList> printedPoints() const
+    {
+        QString table;
+        for (const auto& object : report().masterData(QStringLiteral("MasterData1")).objects())
+            if (dynamic_cast<const TableObject*>(object.get()))
+                table = object->name;
+        std::map<std::pair<int, double>, std::map<double, QString>> cells; // by page and top, then left
+        const PreparedReport prepared = report().prepare();
+        for (int p = 0; p < prepared.pageCount(); ++p)
+            for (const PreparedText& cell : prepared.pages[static_cast<std::size_t>(p)].texts)
+                if (cell.objectName == table)
+                    cells[{p, cell.frame.top()}][cell.frame.left()] = cell.text().simplified();
+        std::vector<QStringList> rows;
+        for (const auto& [where, row] : cells) {
+            QStringList texts;
+            for (const auto& [left, text] : row)
+                texts << text;
+            rows.push_back(texts);
+        }
+        return rows;
     }
 };
 
@@ -75,6 +110,36 @@ TEST_F(ReportInputsTest, OperationalSectionFollowsTheInputsChangedSinceItsCalcul
     }
 }
 
+TEST_F(ReportInputsTest, ShortTermTrafficIsTheLoadItsSumHolds)
+{
+    // Cars over a cover of 1,00 m (the 140 mm pipe's axis 1,07 m deep) give
+    // 49,18 kPa; the long-term display shows the traffic field as 0,00.
+    setText("LE_HwybEkspl", local("1,07"));
+    choose("CB_Pojazdy", 1);
+    click("RB_Dlugotermin");
+    computeOperational();
+    ASSERT_EQ(text("LE_ObcPojazdy"), local("0,00"));
+    onlySections({"CB_WybEkspl"});
+    ASSERT_TRUE(builder().ZbudujRaport()) << dialogs.messages().join(QLatin1Char('\n')).toStdString();
+
+    const QString shown = preparedText();
+    const QString shortTerm = shown.section(QStringLiteral("WYNIKI PARAMETRY KRÓTKOTERMINOWE"), 1)
+                                  .section(QStringLiteral("WYNIKI PARAMETRY DŁUGOTERMINOWE"), 0, 0);
+    const QString longTerm = shown.section(QStringLiteral("WYNIKI PARAMETRY DŁUGOTERMINOWE"), 1);
+    const QString traffic = QStringLiteral("Obciążenie od pojazdów [kPa]: ");
+    EXPECT_TRUE(shortTerm.contains(traffic + local("49,18"))) << shortTerm.toStdString();
+    EXPECT_TRUE(longTerm.contains(traffic + local("0,00"))) << longTerm.toStdString();
+
+    // The short-term sum is the soil, the water and that traffic.
+    const auto printed = [&shortTerm](const QString& label) {
+        const QString after = shortTerm.section(label, 1).section(QLatin1Char('\n'), 0, 0);
+        return design::TekstNaLiczbe(after.section(QStringLiteral("    "), 0, 0));
+    };
+    const double sum = printed(QStringLiteral("Obciążenie od ciężaru gruntu [kPa]: ")) +
+                       printed(QStringLiteral("Obciążenie od słupa wody [kPa]: ")) + printed(traffic);
+    EXPECT_NEAR(printed(QStringLiteral("Obciążenie sumaryczne [kPa]: ")), sum, 0.011);
+}
+
 TEST_F(ReportInputsTest, OperationalCheckNeverRunKeepsItsRefusal)
 {
     choose("CombBox_Klasa", 5);
@@ -93,154 +158,46 @@ TEST_F(ReportInputsTest, OperationalLayersAreTheTabsOwnAfterADrillingFluidCalcul
     EXPECT_EQ(variable("Hg1"), text("LE_Hg1"));
 }
 
-TEST_F(ReportInputsTest, PointRowsComputedFromOtherInputsRefuseTheirSection)
+TEST_F(ReportInputsTest, PointRowsPrintAsTheyWereComputed)
 {
-    struct Case {
-        const char* change;
-        std::function<void(const ReportInputsTest&)> make;
-    };
-    const Case cases[] = {
-        {"borehole",
-         [](const ReportInputsTest& t) { t.setText("LE_SredOtworuWiert", QStringLiteral("250")); }},
-        {"layer 1 height", [](const ReportInputsTest& t) { t.enterLayer(0, 1, local("3,5")); }},
-        {"layer 1 soil", [](const ReportInputsTest& t) { t.enterLayer(0, 2, local("3,0")); }},
-        {"watercourse", [](const ReportInputsTest& t) { t.click("RB_CiekWodny"); }},
-        {"upper layer", [](const ReportInputsTest& t) { t.enterLayer(1, 3, local("1,0")); }},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.change);
-        control<QRadioButton>("RB_TerenPlaski")->click();
-        computeGravelPoint();
-        press("But_DodajPobl");
-        press("But_Szczel_Oblicz"); // point 2 from the same inputs
-        onlySections({"CB_Szczel"});
+    // Point 1 over gravel, point 2 over layered clay by a watercourse: the
+    // layer editor holds one profile at a time, so a bore whose soil changes
+    // along it is computed point by point.
+    computeGravelPoint();
+    press("But_DodajPobl");
+    click("RB_CiekWodny");
+    setText("LE_SredOtworuWiert", QStringLiteral("250"));
+    enterLayer(0, 9, local("2,0"));
+    enterLayer(1, 3, local("1,5"));
+    enterLayer(2, 13, local("1,0"));
+    setText("LE_OdlOdWejscia", local("40,0"));
+    setText("LE_HwodyGrunt", local("2,0"));
+    setText("LE_HCieku", local("1,5"));
+    press("But_Szczel_Oblicz");
+    ASSERT_EQ(grid().cell(13, 1), local("417,4"));
+    ASSERT_EQ(grid().cell(13, 2), local("1042,3"));
+    onlySections({"CB_Szczel"});
+
+    // Then the borehole, the water column and a soil field change, and a
+    // third point is computed from them; every row prints as the grid shows it.
+    const std::vector<std::pair<const char*, const char*>> changes = {
+        {"LE_SredOtworuWiert", "300"}, {"LE_HCieku", "3,0"}, {"LE_Kohezja_W1", "5,0"}};
+    for (const auto& [field, value] : changes) {
+        SCOPED_TRACE(field);
+        setText(field, local(value));
         dialogs.clear();
         ASSERT_TRUE(builder().ZbudujRaport()) << dialogs.messages().join(QLatin1Char('\n')).toStdString();
-
-        c.make(*this);
-        dialogs.clear();
-        EXPECT_FALSE(builder().ZbudujRaport());
-        EXPECT_EQ(dialogs.messages(), QStringList{report::OdmowaNieaktualnychPunktow({1, 2})});
-
-        // Computed again, each point prints.
-        choose("CB_PunktObl", 0);
-        press("But_Szczel_Oblicz");
-        dialogs.clear();
-        EXPECT_FALSE(builder().ZbudujRaport());
-        EXPECT_EQ(dialogs.messages(), QStringList{report::OdmowaNieaktualnychPunktow({2})});
-        choose("CB_PunktObl", 1);
-        press("But_Szczel_Oblicz");
-        dialogs.clear();
-        EXPECT_TRUE(builder().ZbudujRaport()) << dialogs.messages().join(QLatin1Char('\n')).toStdString();
-        while (grid().rowCount() > 2)
-            press("But_UsunPobl");
+        EXPECT_EQ(printedPoints(), gridPoints());
     }
-}
-
-// A point over a watercourse, computed from a soil typed by the user and a
-// borehole written as a project file may bring it.
-class PointFreshnessTest : public ReportInputsTest {
-protected:
-    void computeTypedPoint() const
-    {
-        click("RB_CiekWodny");
-        setText("LE_SredOtworuWiert", QStringLiteral("0210"));
-        enterLayer(0, design::GruntInne, local("3,0"));
-        setText("LE_CiezObj_W1", local("19,0"));
-        setText("LE_KatTarcia_W1", local("38,0"));
-        setText("LE_Kohezja_W1", local("0,0"));
-        setText("LE_ModulE_W1", local("137,0"));
-        setText("LE_Poisson_W1", local("0,20"));
-        setText("LE_HCieku", local("1,5"));
-        setText("LE_OdlOdWejscia", local("12,5"));
-        setText("LE_HwodyGrunt", local("1,0"));
-        press("But_Szczel_Oblicz");
-        onlySections({"CB_Szczel"});
-    }
-    // The report's answer: true when it prints, after its refusal otherwise.
-    bool prints()
-    {
-        dialogs.clear();
-        const bool built = builder().ZbudujRaport();
-        EXPECT_EQ(dialogs.messages(),
-                  built ? QStringList{} : QStringList{report::OdmowaNieaktualnychPunktow({1})});
-        return built;
-    }
-};
-
-TEST_F(PointFreshnessTest, RowsAreJudgedByTheNumbersTheyWereComputedFrom)
-{
-    struct Case {
-        const char* change;
-        std::vector<std::pair<const char*, const char*>> texts; // typed in this order
-        bool prints;
-    };
-    const Case cases[] = {
-        {"friction angle retyped", {{"LE_KatTarcia_W1", "38"}}, true},
-        {"friction angle with two decimals", {{"LE_KatTarcia_W1", "38,00"}}, true},
-        {"borehole as its field shows it", {{"LE_SredOtworuWiert", "210"}}, true},
-        {"water column with two decimals", {{"LE_HCieku", "1,50"}}, true},
-        {"borehole changed and changed back",
-         {{"LE_SredOtworuWiert", "250"}, {"LE_SredOtworuWiert", "210"}},
-         true},
-        {"friction angle", {{"LE_KatTarcia_W1", "39"}}, false},
-        {"cohesion", {{"LE_Kohezja_W1", "1,0"}}, false},
-        {"modulus", {{"LE_ModulE_W1", "90,0"}}, false},
-        {"Poisson ratio", {{"LE_Poisson_W1", "0,25"}}, false},
-        {"unit weight", {{"LE_CiezObj_W1", "20,0"}}, false},
-        {"water column", {{"LE_HCieku", "5,0"}}, false},
-        {"borehole", {{"LE_SredOtworuWiert", "250"}}, false},
-        {"a field emptied", {{"LE_Kohezja_W1", ""}}, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.change);
-        computeTypedPoint();
-        ASSERT_TRUE(prints());
-        for (const auto& [field, text] : c.texts)
-            setText(field, local(text));
-        EXPECT_EQ(prints(), c.prints);
-    }
-    // Off the watercourse the water column does not count, and the terrain
-    // the point was computed for does.
-    computeTypedPoint();
-    click("RB_TerenPlaski");
-    setText("LE_HCieku", local("5,0"));
-    EXPECT_FALSE(prints());
+    press("But_DodajPobl");
     press("But_Szczel_Oblicz");
-    ASSERT_TRUE(prints());
-    setText("LE_HCieku", local("7,0"));
-    EXPECT_TRUE(prints());
-}
-
-TEST_F(PointFreshnessTest, RowsReadFromAProjectFileStandAsWritten)
-{
-    // The rows of a file come with no record of what they were computed
-    // from: neither the inputs changed before saving nor those the opening
-    // resets (the water column) refuse them.
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("projekt.trk"));
-    for (const bool changed : {false, true}) {
-        SCOPED_TRACE(changed ? "borehole changed before saving" : "saved as computed");
-        computeTypedPoint();
-        if (changed)
-            setText("LE_SredOtworuWiert", QStringLiteral("250"));
-        saveProject(path);
-        openProject(path);
-        ASSERT_EQ(text("LE_HCieku"), QStringLiteral("0,0"));
-        EXPECT_TRUE(prints());
-    }
-}
-
-TEST_F(ReportInputsTest, RefusalNamesTheTabAndTheButton)
-{
-    EXPECT_EQ(
-        report::OdmowaNieaktualnychPunktow({1}),
-        QStringLiteral("Wynik punktu obliczeniowego 1 obliczono dla innych warstw gruntu, parametrów "
-                       "gruntu, średnicy otworu wiertniczego lub terenu niż obecne. Nie można wygenerować "
-                       "raportu z obliczeń krytycznego ciśnienia płuczki! Na zakładce „Krytyczne "
-                       "ciśnienie płuczki” wybierz ten punkt, wpisz jego dane i naciśnij „OBLICZ”."));
-    EXPECT_TRUE(report::OdmowaNieaktualnychPunktow({2, 5}).startsWith(
-        QStringLiteral("Wyniki punktów obliczeniowych 2, 5 obliczono")));
+    ASSERT_NE(grid().cell(13, 3), grid().cell(13, 2));
+    ASSERT_TRUE(builder().ZbudujRaport());
+    const std::vector<QStringList> printed = printedPoints();
+    EXPECT_EQ(printed, gridPoints());
+    ASSERT_EQ(printed.size(), 4u);
+    EXPECT_EQ(printed[1].last(), local("417,4"));
+    EXPECT_EQ(printed[2].last(), local("1042,3"));
 }
 
 TEST_F(ReportInputsTest, ImpossiblePathRefusesTheInstallationSections)

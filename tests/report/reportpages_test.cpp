@@ -4,118 +4,18 @@
 // its table keeps its title row on every page it reaches, and neither a
 // section heading nor a block's label ends a page alone.
 
-#include "reportwindow_fixture.h"
+#include "reportpages_fixture.h"
 #include "support/preparedpages.h"
 
-#include "platform/report/style.h"
-#include "platform/runtimefolder.h"
 #include "report/ukladraportu.h"
 
-#include <QDir>
-#include <QImage>
 #include <QRadioButton>
-#include <QTemporaryDir>
 
 #include <algorithm>
 
 using namespace platform::report;
+using namespace reportpages;
 using testsupport::pagesOf;
-
-namespace {
-
-// The template's page: A4, 10 mm top margin, a header 35 high.
-constexpr double kBodyTop = 10 * unitsPerMm + 35;
-constexpr double kTolerance = 1e-6;
-
-class ReportPagesTest : public ReportWindowTest {
-protected:
-    // The band's object showing this text, or nullptr.
-    const ReportObject* objectWithText(const QString& text) const
-    {
-        for (const auto& object : report().masterData(QStringLiteral("MasterData1")).objects())
-            if (const auto* memo = dynamic_cast<const MemoObject*>(object.get()); memo && memo->text == text)
-                return memo;
-        return nullptr;
-    }
-    static const TableObject* table(const Report& r)
-    {
-        for (const auto& object : r.masterData(QStringLiteral("MasterData1")).objects())
-            if (const auto* t = dynamic_cast<const TableObject*>(object.get()))
-                return t;
-        return nullptr;
-    }
-    void addPoints(int count) const
-    {
-        for (int i = 1; i < count; ++i)
-            press("But_DodajPobl");
-    }
-    // The results every section needs, by the method and the pipe kind.
-    void computeAll(const char* method, int pipe) const
-    {
-        control<QRadioButton>(method)->click();
-        choose("CB_RodzajRuroc", pipe);
-        computeOperational();
-        computeGravelPoint();
-    }
-    // A project title of that many lines.
-    void titleOfLines(int count) const
-    {
-        QStringList title;
-        for (int i = 1; i <= count; ++i)
-            title << QStringLiteral("Przewiert sterowany rurociągu, etap %1").arg(i);
-        control<QWidget>("RE_Tytul")->setProperty("text", title.join(QLatin1Char('\n')));
-    }
-    // Pages (from 1) on which nothing of the body prints, only the header and
-    // the footer.
-    std::vector<int> pagesWithoutBody(const PreparedReport& prepared) const
-    {
-        QStringList body;
-        for (const auto& object : report().masterData(QStringLiteral("MasterData1")).objects())
-            body << object->name;
-        std::vector<int> empty;
-        for (int i = 0; i < prepared.pageCount(); ++i) {
-            const PreparedPage& page = prepared.pages[static_cast<std::size_t>(i)];
-            const bool holdsBody = std::any_of(body.begin(), body.end(), [&page](const QString& name) {
-                return page.findText(name) || page.findImage(name);
-            });
-            if (!holdsBody)
-                empty.push_back(i + 1);
-        }
-        return empty;
-    }
-};
-
-// The run-time folder with the real template and a one-pixel picture under
-// the name of every drawing and methodology page: the pages fall as they do
-// with the real pictures, whose frames the layout fixes, and a report is
-// quick to build.
-class SmallPictures {
-public:
-    SmallPictures()
-    {
-        const QString real = platform::runtimeFolder();
-        QImage pixel(1, 1, QImage::Format_RGB32);
-        pixel.fill(Qt::white);
-        for (const char* folder : {"Raport", "Rysunki"}) {
-            const QDir from(real + QLatin1Char('/') + QLatin1String(folder));
-            QDir(dir_.path()).mkpath(QLatin1String(folder));
-            const QDir to(dir_.filePath(QLatin1String(folder)));
-            for (const QString& name : from.entryList({QStringLiteral("*.jpg")}, QDir::Files))
-                EXPECT_TRUE(pixel.save(to.filePath(name), "JPG"));
-        }
-        EXPECT_TRUE(QFile::copy(real + QStringLiteral("/Raport/Raport.fr3"),
-                                dir_.filePath(QStringLiteral("Raport/Raport.fr3"))));
-        platform::setRuntimeFolder(dir_.path());
-    }
-    ~SmallPictures() { platform::setRuntimeFolder(QString()); }
-    SmallPictures(const SmallPictures&) = delete;
-    SmallPictures& operator=(const SmallPictures&) = delete;
-
-private:
-    QTemporaryDir dir_;
-};
-
-} // namespace
 
 TEST_F(ReportPagesTest, DrillingFluidSectionOpensItsPageWhereverTheSectionsAboveEnd)
 {

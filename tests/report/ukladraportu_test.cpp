@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <vector>
 
 using namespace report;
@@ -319,38 +318,14 @@ TEST_F(UkladRaportuTest, LaterRowWithoutResultPassesTheGuard)
     EXPECT_EQ(std::get<TabelaPunktow>(u.obiekty.back()).wiersze, z.Tab_S);
 }
 
-TEST_F(UkladRaportuTest, OutOfDateInputsRefuseTheSectionsThatWouldPrintThem)
+TEST_F(UkladRaportuTest, ImpossiblePathRefusesTheInstallationSectionsOnly)
 {
-    // The section a refusal stops at: the objects laid out before it stay.
-    struct Case {
-        const char* name;
-        std::optional<QString> trajektoria;
-        QList<int> punkty;
-        QString odmowa;
-        Miejsce ostatni;
-    };
-    const Case cases[] = {
-        {"impossible path",
-         QStringLiteral("Długość odcinka DC mniejsza od zera!"),
-         {},
-         QStringLiteral("Długość odcinka DC mniejsza od zera!"),
-         {"Data", 552, 430}},
-        {"outdated points",
-         std::nullopt,
-         {2, 5},
-         OdmowaNieaktualnychPunktow({2, 5}),
-         {"Raport/MO_wyb_ekspl2.jpg", 7845, 455}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        z.BladTrajektorii = c.trajektoria;
-        z.NieaktualnePunkty = c.punkty;
-        const UkladRaportu u = UlozRaport(z);
-        EXPECT_EQ(u.odmowa, c.odmowa);
-        EXPECT_EQ(miejsca(u).back(), c.ostatni);
-    }
-    // An impossible path stops neither the operational nor the drilling-fluid section.
-    z.NieaktualnePunkty.clear();
+    z.BladTrajektorii = QStringLiteral("Długość odcinka DC mniejsza od zera!");
+    const UkladRaportu u = UlozRaport(z);
+    EXPECT_EQ(u.odmowa, z.BladTrajektorii);
+    // The objects laid out before the refused section stay.
+    EXPECT_EQ(miejsca(u).back(), (Miejsce{"Data", 552, 430}));
+    // It stops neither the operational nor the drilling-fluid section.
     z.wybor.SilaInst = z.wybor.WybInst = false;
     EXPECT_FALSE(UlozRaport(z).odmowa.has_value());
 }

@@ -197,6 +197,9 @@ TEST_F(ZmienneRaportTest, NumbersUseTheLocaleSeparatorFixedZerosKeepTheComma)
     d.eksploatacja.SztywnoscKrotko = 0.0833;
     d.eksploatacja.SztywnoscDlugo = 0.25 * 0.0833;
     d.instalacja.TA = 6.2749;
+    // The short-term traffic is the load, not the long-term display's zero.
+    d.eksploatacja.ObcPojazdy = 44.0249;
+    form["LE_ObcPojazdy"].text = QStringLiteral("0,00");
     form["LE_Hg2_2"].enabled = false;
     struct Case {
         QLocale locale;
@@ -204,10 +207,11 @@ TEST_F(ZmienneRaportTest, NumbersUseTheLocaleSeparatorFixedZerosKeepTheComma)
         const char* snk;
         const char* snd;
         const char* siA;
+        const char* obpojk;
     };
     const Case cases[] = {
-        {QLocale(QLocale::Polish), "303,80", "83,3", "20,8", "6,27"},
-        {QLocale(QLocale::English, QLocale::UnitedStates), "303.80", "83.3", "20.8", "6.27"}};
+        {QLocale(QLocale::Polish), "303,80", "83,3", "20,8", "6,27", "44,02"},
+        {QLocale(QLocale::English, QLocale::UnitedStates), "303.80", "83.3", "20.8", "6.27", "44.02"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mnz);
         platform::LocaleOverride locale(c.locale);
@@ -216,6 +220,7 @@ TEST_F(ZmienneRaportTest, NumbersUseTheLocaleSeparatorFixedZerosKeepTheComma)
         EXPECT_EQ(wartosc(z, "SNk"), QString::fromUtf8(c.snk));
         EXPECT_EQ(wartosc(z, "SNd"), QString::fromUtf8(c.snd));
         EXPECT_EQ(wartosc(z, "siA"), QString::fromUtf8(c.siA));
+        EXPECT_EQ(wartosc(z, "obpojk"), QString::fromUtf8(c.obpojk));
         EXPECT_EQ(wartosc(z, "obpojd"), QStringLiteral("0,00"));
         EXPECT_EQ(wartosc(z, "Hg2.2"), QStringLiteral("0,00"));
     }

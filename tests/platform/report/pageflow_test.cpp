@@ -1,7 +1,9 @@
 // How the body flows over the pages where the room runs out: no page is left
 // holding nothing of the body, a block short of a few units takes them from
-// the empty space above it rather than moving a page on, and a text's first
-// line never ends a page alone.
+// the empty space above it rather than moving a page on, a text's first line
+// and a line in capitals never end a page alone, a continued text starts with
+// a printed line, the empty rest of a box takes up a push, and what nothing
+// forces to move stays where it was given.
 
 #include "preparationfixture.h"
 #include "support/preparedpages.h"
@@ -93,6 +95,119 @@ TEST_F(PageFlow, ATextsFirstLineNeverEndsAPageAlone)
     ASSERT_EQ(kept.pageCount(), 2);
     EXPECT_EQ(kept.pages[0].findText(split.name)->text(), QStringLiteral("INWESTOR:\nGmina"));
     EXPECT_EQ(kept.pages[1].findText(split.name)->text(), QStringLiteral("ul. Rynek 1"));
+}
+
+TEST_F(PageFlow, ALineInCapitalsHeadsTheLineAfterIt)
+{
+    // Lines 1 + i × 15 high from 900: "Wiersz 1" to "Wiersz 3" fit above the
+    // page end at 984.9, and so would "WYNIKI" after the empty line; it goes
+    // on with the line it heads, and the next page begins with it, at its top.
+    MemoObject& text =
+        memo(900, 200, QStringLiteral("Wiersz 1\nWiersz 2\nWiersz 3\n\nWYNIKI\nWynik 1\nWynik 2"));
+    const PreparedReport prepared = report.prepare();
+    ASSERT_EQ(prepared.pageCount(), 2);
+    EXPECT_EQ(prepared.pages[0].findText(text.name)->text(), QStringLiteral("Wiersz 1\nWiersz 2\nWiersz 3"));
+    const PreparedText* rest = prepared.pages[1].findText(text.name);
+    ASSERT_NE(rest, nullptr);
+    EXPECT_EQ(rest->text(), QStringLiteral("WYNIKI\nWynik 1\nWynik 2"));
+    EXPECT_NEAR(rest->frame.top(), bodyTop, tolerance);
+    EXPECT_LT(rest->lines.front().baseline.y(), bodyTop + em10);
+    expectNothingCut(prepared);
+
+    // Lines that all head the next make a chain no page holds: it begins
+    // where it was given and breaks where a page ends.
+    report.loadTemplate(dir.filePath(QStringLiteral("Raport.fr3")));
+    QStringList capitals;
+    for (int i = 1; i <= 80; ++i)
+        capitals << QStringLiteral("WIERSZ %1").arg(i);
+    MemoObject& chain = memo(900, 20, capitals.join(QLatin1Char('\n')));
+    const PreparedReport broken = report.prepare();
+    ASSERT_EQ(broken.pageCount(), 3);
+    EXPECT_EQ(broken.pages[0].findText(chain.name)->lines.size(), 5u);
+    expectNothingCut(broken);
+}
+
+TEST_F(PageFlow, ATextContinuedOnTheNextPageStartsWithItsFirstPrintedLine)
+{
+    // The empty line after "wynik" crosses the end of page 1; the line after
+    // it opens page 2 at its top, as a line moved on does.
+    MemoObject& text = memo(900, 0, QStringLiteral("Wiersz 1\nWiersz 2\nWiersz 3\nWiersz 4\nwynik\n\nDalej"));
+    text.height = 2 + 5 * (em10 + 2); // its box ends below the fifth line
+    MemoObject& after = memo(900 + text.height + 10, 20, QStringLiteral("Potem"));
+    const PreparedReport prepared = report.prepare();
+    ASSERT_EQ(prepared.pageCount(), 2);
+    const PreparedText* first = prepared.pages[0].findText(text.name);
+    ASSERT_EQ(first->lines.size(), 5u);
+    const PreparedText* rest = prepared.pages[1].findText(text.name);
+    ASSERT_NE(rest, nullptr);
+    EXPECT_EQ(rest->text(), QStringLiteral("Dalej"));
+    EXPECT_NEAR(rest->lines[0].baseline.y() - bodyTop, first->lines[0].baseline.y() - (bodyTop + 901),
+                tolerance);
+    // What follows keeps its distance from the line that moved on.
+    EXPECT_NEAR(prepared.pages[1].findText(after.name)->frame.top(), bodyTop + em10 + 2 + 1 + 10, tolerance);
+}
+
+TEST_F(PageFlow, TheEmptyRestOfABoxTakesUpAPushBeforeAnythingBelowMoves)
+{
+    // A heading grown by four lines pushes the block below it; the block's
+    // box is mostly empty, so what stands below the block stays where it was
+    // given, and so does the page-high picture that opens the next page.
+    MemoObject& heading = memo(60, 20, numberedLines(5));
+    MemoObject& block = memo(100, 400, QStringLiteral("DANE:\nPierwszy\nDrugi"));
+    MemoObject& after = memo(520, 20, QStringLiteral("Dalej"));
+    PictureObject& page = picture(bodyHeight, bodyHeight);
+    const PreparedReport prepared = report.prepare();
+    ASSERT_EQ(prepared.pageCount(), 2);
+    const double grown = 2 + 5 * (em10 + 2) - 20;
+    EXPECT_NEAR(prepared.pages[0].findText(heading.name)->frame.height(), 20 + grown, tolerance);
+    EXPECT_NEAR(prepared.pages[0].findText(block.name)->frame.top(), bodyTop + 100 + grown, tolerance);
+    EXPECT_NEAR(prepared.pages[0].findText(after.name)->frame.top(), bodyTop + 520, tolerance);
+    EXPECT_NEAR(prepared.pages[1].findImage(page.name)->frame.top(), bodyTop, tolerance);
+
+    // Grown beyond the box's empty rest, the block pushes what is below it,
+    // which keeps its distance from the block's last line.
+    report.loadTemplate(dir.filePath(QStringLiteral("Raport.fr3")));
+    memo(60, 20, numberedLines(30));
+    MemoObject& full = memo(100, 40, QStringLiteral("DANE:\nPierwszy\nDrugi"));
+    MemoObject& pushed = memo(160, 20, QStringLiteral("Dalej"));
+    const PreparedPage first = report.prepare().pages.at(0);
+    const PreparedText* fullText = first.findText(full.name);
+    EXPECT_NEAR(first.findText(pushed.name)->frame.top(),
+                fullText->frame.top() + 2 + 3 * (em10 + 2) + 160 - (100 + 40), tolerance);
+}
+
+TEST_F(PageFlow, APageHighPictureMovedToAPageTopMovesNothingElse)
+{
+    // Given 5 above the end of page 1, the picture (taller than a page,
+    // scaled to it) opens page 2; the heading given 57 below the top of
+    // page 3 stays there, and so does what it heads.
+    memo(0, bodyHeight - 5, QStringLiteral("Tekst"));
+    PictureObject& page = picture(bodyHeight - 5, bodyHeight + 2);
+    MemoObject& heading = memo(2 * bodyHeight + 57, 20, QStringLiteral("Nagłówek"));
+    heading.keepWithNext = true;
+    MemoObject& text = memo(2 * bodyHeight + 77, 20, QStringLiteral("Tekst pod nagłówkiem"));
+    const PreparedReport prepared = report.prepare();
+    ASSERT_EQ(prepared.pageCount(), 3);
+    EXPECT_NEAR(prepared.pages[1].findImage(page.name)->frame.top(), bodyTop, tolerance);
+    EXPECT_NEAR(prepared.pages[2].findText(heading.name)->frame.top(), bodyTop + 57, tolerance);
+    EXPECT_NEAR(prepared.pages[2].findText(text.name)->frame.top(), bodyTop + 77, tolerance);
+}
+
+TEST_F(PageFlow, AHeadingMovedOnKeepsItsSpaceAboveAndWhatItHeadsFollows)
+{
+    // A picture that fills page 1 to 100 above its end, a heading 30 below
+    // it and a drawing that fits only on the next page: the heading goes
+    // with the drawing and stands 30 below the top of page 2.
+    picture(0, bodyHeight - 100);
+    const double line = 2 + em10 + 2;
+    MemoObject& heading = memo(bodyHeight - 70, line, QStringLiteral("Nagłówek"));
+    heading.keepWithNext = true;
+    PictureObject& drawing = picture(bodyHeight - 70 + line, 300);
+    const PreparedReport prepared = report.prepare();
+    ASSERT_EQ(prepared.pageCount(), 2);
+    EXPECT_NEAR(prepared.pages[1].findText(heading.name)->frame.top(), bodyTop + 30, tolerance);
+    EXPECT_NEAR(prepared.pages[1].findImage(drawing.name)->frame.top(), bodyTop + 30 + line, tolerance);
+    expectNothingCut(prepared);
 }
 
 TEST(PageFlowPages, AStretchOfTheBodyWithNothingPrintedIsNoPage)

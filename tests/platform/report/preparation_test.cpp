@@ -114,7 +114,10 @@ TEST_F(ReportPreparation, ATextTooLongForItsHeightGrowsAndPushesWhatIsBelow)
     EXPECT_EQ(page.findText(grown.name)->lines.size(), 10u);
     EXPECT_NEAR(page.findText(beside.name)->frame.top(), bodyTop + 5, tolerance);
     EXPECT_NEAR(page.findText(below.name)->frame.top(), bodyTop + 30 + content - 20, tolerance);
-    EXPECT_NEAR(page.findImage(image.name)->frame.top(), bodyTop + 60 + content - 20, tolerance);
+    // The picture keeps its distance from the line above it; the empty rest
+    // of that line's box takes up as much of the push.
+    const double belowEmpty = 20 - (2 * 1 + em10 + 2);
+    EXPECT_NEAR(page.findImage(image.name)->frame.top(), bodyTop + 60 + content - 20 - belowEmpty, tolerance);
 }
 
 TEST_F(ReportPreparation, ABandThatDoesNotStretchKeepsItsObjectsSizes)
