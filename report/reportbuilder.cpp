@@ -14,8 +14,6 @@
 #include "report/zawartoscraportu.h"
 #include "report/zmienneraport.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QWidget>
 
 ReportBuilder::ReportBuilder(QWidget& window, design::Design& design, platform::Dialogs& dialogs,
@@ -87,9 +85,7 @@ platform::report::PdfSettings ReportBuilder::ustawieniaPdf() const
     settings.title = report::WindowValues(window_).text("RE_Tytul").simplified();
     if (settings.title.isEmpty())
         settings.title = QStringLiteral("Raport");
-    const QFileInfo projekt(design_.SciezkaProjektu);
-    const bool obokProjektu = !design_.SciezkaProjektu.isEmpty() && projekt.absoluteDir().exists();
-    settings.folder = obokProjektu ? projekt.absolutePath() : QDir::homePath();
+    settings.folder = platform::startFolder(design_.SciezkaProjektu);
     return settings;
 }
 

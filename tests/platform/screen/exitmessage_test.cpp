@@ -11,16 +11,25 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-TEST(ExitMessage, TheBoxComesOnceAndTheControlClickedKeepsTheFocus)
-{
-    QWidget window;
-    auto* field = new platform::Edit(&window);
-    field->setGeometry(10, 10, 120, 23);
-    auto* next = new platform::Edit(&window);
-    next->setGeometry(10, 50, 120, 23);
-    int exits = 0;
-    QObject::connect(field, &platform::Edit::exited, &window, [&] {
-        ++exits;
+namespace {
+
+// A window of two fields, shown and active; the first holds the focus.
+class ExitMessage : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        field->setGeometry(10, 10, 120, 23);
+        next->setGeometry(10, 50, 120, 23);
+        window.resize(300, 200);
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        QTest::mouseClick(field, Qt::LeftButton);
+    }
+
+    // The box a refusing exit shows; the user closes it at once.
+    void showBox()
+    {
         QMessageBox box(QMessageBox::Information, QStringLiteral("WIRTAN"), QStringLiteral("Za dużo!"),
                         QMessageBox::Ok, &window);
         QTimer::singleShot(0, &box, [&box] {
@@ -28,12 +37,22 @@ TEST(ExitMessage, TheBoxComesOnceAndTheControlClickedKeepsTheFocus)
             box.accept();
         });
         box.exec();
+    }
+
+    QWidget window;
+    platform::Edit* field = new platform::Edit(&window);
+    platform::Edit* next = new platform::Edit(&window);
+};
+
+} // namespace
+
+TEST_F(ExitMessage, TheBoxComesOnceAndTheControlClickedKeepsTheFocus)
+{
+    int exits = 0;
+    QObject::connect(field, &platform::Edit::exited, &window, [&] {
+        ++exits;
+        showBox();
     });
-    window.resize(300, 200);
-    window.show();
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    QTest::mouseClick(field, Qt::LeftButton);
 
     QTest::mouseClick(next, Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
@@ -46,28 +65,12 @@ TEST(ExitMessage, TheBoxComesOnceAndTheControlClickedKeepsTheFocus)
 
 // An exit that refuses the value in a box and disables the field the user
 // clicked: once the box is gone the keys go into the field left, not nowhere.
-TEST(ExitMessage, AfterTakingAwayTheFieldClickedTheKeysGoIntoTheFieldLeft)
+TEST_F(ExitMessage, AfterTakingAwayTheFieldClickedTheKeysGoIntoTheFieldLeft)
 {
-    QWidget window;
-    auto* field = new platform::Edit(&window);
-    field->setGeometry(10, 10, 120, 23);
-    auto* next = new platform::Edit(&window);
-    next->setGeometry(10, 50, 120, 23);
     QObject::connect(field, &platform::Edit::exited, &window, [&] {
-        QMessageBox box(QMessageBox::Information, QStringLiteral("WIRTAN"), QStringLiteral("Za dużo!"),
-                        QMessageBox::Ok, &window);
-        QTimer::singleShot(0, &box, [&box] {
-            EXPECT_TRUE(QTest::qWaitForWindowActive(&box));
-            box.accept();
-        });
-        box.exec();
+        showBox();
         next->setEnabled(false);
     });
-    window.resize(300, 200);
-    window.show();
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    QTest::mouseClick(field, Qt::LeftButton);
     QTest::keyClicks(field, QStringLiteral("99"));
 
     QTest::mouseClick(next, Qt::LeftButton);
