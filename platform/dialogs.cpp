@@ -1,13 +1,11 @@
 #include "platform/dialogs.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QUrl>
 
 namespace platform {
 
@@ -79,11 +77,9 @@ std::optional<QString> QtDialogs::saveFile(const FileDialogRequest& request)
     return runFileDialog(parent_, request, QFileDialog::AcceptSave);
 }
 
-// The system's launcher reports only whether it started, also for a file
-// that is not there, so a missing file is found out here.
 bool QtDialogs::openDocument(const QString& path)
 {
-    return QFileInfo(path).isFile() && QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    return documents_.open(path, [this, path] { message(documentNotOpened(path)); });
 }
 
 ErrorChoice QtDialogs::errorBox(const QString& caption, const QString& text)
@@ -97,10 +93,15 @@ ErrorChoice QtDialogs::errorBox(const QString& caption, const QString& text)
     return box.clickedButton() == end ? ErrorChoice::EndProgram : ErrorChoice::GoOn;
 }
 
+QString documentNotOpened(const QString& path)
+{
+    return QStringLiteral("Nie można otworzyć pliku „%1”.").arg(QDir::toNativeSeparators(path));
+}
+
 void showDocument(Dialogs& dialogs, const QString& path)
 {
     if (!dialogs.openDocument(path))
-        dialogs.message(QStringLiteral("Nie można otworzyć pliku „%1”.").arg(QDir::toNativeSeparators(path)));
+        dialogs.message(documentNotOpened(path));
 }
 
 } // namespace platform

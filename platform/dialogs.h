@@ -2,6 +2,8 @@
 // Every modal question the program asks goes through this interface, so that
 // tests can script the answers and see what was shown.
 
+#include "platform/documentlauncher.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -41,11 +43,16 @@ public:
     virtual std::optional<QString> openFile(const FileDialogRequest& request) = 0;
     virtual std::optional<QString> saveFile(const FileDialogRequest& request) = 0;
     // Opens a document with the system's viewer; false when that failed
-    // (no such file, no viewer to start).
+    // (no such file, no viewer to start). A viewer found missing only once
+    // the system's launcher has started is named by the dialogs themselves,
+    // in the message of documentNotOpened().
     virtual bool openDocument(const QString& path) = 0;
     // The box for an error that escaped a handler.
     virtual ErrorChoice errorBox(const QString& caption, const QString& text) = 0;
 };
+
+// The message that names a document that cannot be opened.
+QString documentNotOpened(const QString& path);
 
 // Opens a document for the user to read (Dialogs::openDocument); one that
 // cannot be opened is named in a message, so that the command is never
@@ -65,6 +72,7 @@ public:
 
 private:
     QWidget* parent_;
+    DocumentLauncher documents_;
 };
 
 // Records every dialog and answers from queues; an empty queue answers with
