@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <optional>
+#include <sys/stat.h>
 #include <sys/xattr.h>
 #include <tuple>
 #include <unistd.h>
@@ -87,10 +88,16 @@ bool keepAccess(QSaveFile& file, const QString& earlier)
     const bool aclKept = keepAttributes(file.handle(), QFile::encodeName(earlier));
     // The new file belongs to the user and the user's primary group, while
     // the earlier file's group may be the one its readers share. Each is
-    // given back on its own, where permitted; what cannot be given stays.
+    // given back on its own, where permitted; what cannot be given stays. A
+    // group that stays the user's would have the rights the earlier file gave
+    // its own group, which that group never had: it gets none.
     const QFileInfo info(earlier);
-    std::ignore = ::fchown(file.handle(), static_cast<uid_t>(-1), info.groupId());
+    const bool groupKept = ::fchown(file.handle(), static_cast<uid_t>(-1), info.groupId()) == 0;
     std::ignore = ::fchown(file.handle(), info.ownerId(), static_cast<gid_t>(-1));
+    struct stat made {};
+    if (!groupKept &&
+        (::fstat(file.handle(), &made) != 0 || ::fchmod(file.handle(), made.st_mode & ~S_IRWXG) != 0))
+        return false;
     return aclKept;
 }
 

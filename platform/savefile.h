@@ -19,9 +19,11 @@ QString linkedFile(const QString& path);
 // earlier grants: its extended attributes, the access ACL among them (or no
 // access ACL, when it had none), its group where the user belongs to that
 // group, and its owner where the process may give files away. The mode came
-// from the earlier file when the save file was opened. False when the ACL
-// cannot be given: the mode alone would let the group do what the ACL's mask
-// allows, which is more than the ACL gave it.
+// from the earlier file when the save file was opened; where the group
+// cannot be given, the group the new file has instead gets no rights. False
+// when the ACL or those rights cannot be given: the mode alone would let the
+// group do what the ACL's mask allows, which is more than the ACL gave it,
+// and the user's own group would have rights the earlier file never gave it.
 bool keepAccess(QSaveFile& file, const QString& earlier);
 
 // Writes out what file still holds in its buffer, syncs it to the disk, and

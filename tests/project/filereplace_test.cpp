@@ -8,7 +8,14 @@
 #include "project/filereplace.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
+
+#include <grp.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -102,6 +109,41 @@ TEST(ReplaceFile, ThroughALinkTheLinkedFileIsReplaced)
         GTEST_SKIP() << "this file system lets every folder take new files";
     EXPECT_EQ(project::replaceFile(link, "WIRTAN wersja 3.0\r\n2\r\n"), Replacement::FolderClosed);
     EXPECT_TRUE(readBytes(linked) == "WIRTAN wersja 3.0\r\n1\r\n");
+}
+
+// A user who may replace a project but is no member of its group: the new
+// file cannot keep that group and belongs to the user's own group, which the
+// earlier file did not let in, so that group gets nothing.
+TEST(ReplaceFile, AGroupThatCannotBeKeptIsGivenNoRights)
+{
+    const passwd* nobody = getpwnam("nobody");
+    if (geteuid() != 0 || nobody == nullptr)
+        GTEST_SKIP() << "only root makes a project whose group its writer does not belong to";
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("projekt.trk"));
+    writeBytes(path, "WIRTAN wersja 3.0\r\n0\r\n");
+    const QByteArray folder = QFile::encodeName(dir.path());
+    const QByteArray file = QFile::encodeName(path);
+    ASSERT_EQ(chown(folder.constData(), nobody->pw_uid, nobody->pw_gid), 0);
+    ASSERT_EQ(chown(file.constData(), nobody->pw_uid, 0), 0);
+    ASSERT_EQ(chmod(file.constData(), 0640), 0);
+
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        const bool dropped =
+            setgroups(0, nullptr) == 0 && setgid(nobody->pw_gid) == 0 && setuid(nobody->pw_uid) == 0;
+        _exit(dropped && project::replaceFile(path, "nowy") == Replacement::Done ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    struct stat replaced {};
+    ASSERT_EQ(stat(file.constData(), &replaced), 0);
+    EXPECT_EQ(readBytes(path), QByteArray("nowy"));
+    EXPECT_EQ(replaced.st_uid, nobody->pw_uid);
+    EXPECT_EQ(replaced.st_gid, nobody->pw_gid);
+    EXPECT_EQ(replaced.st_mode & 07777, 0600u);
 }
 
 TEST(ReplaceFile, NeverWritesIntoAFolderAPipeOrADevice)
