@@ -91,24 +91,18 @@ TEST(ReplaceFile, AWriteThatFailsReplacesNothingWhateverTheSize)
 TEST(ReplaceFile, ThroughALinkTheLinkedFileIsReplaced)
 {
     QTemporaryDir dir;
-    const QString closedFolder = dir.filePath(QStringLiteral("zamkniety"));
-    const QString openFolder = dir.filePath(QStringLiteral("otwarty"));
-    ASSERT_TRUE(QDir().mkpath(closedFolder));
-    ASSERT_TRUE(QDir().mkpath(openFolder));
-    const QString linked = closedFolder + QStringLiteral("/projekt.trk");
-    const QString link = openFolder + QStringLiteral("/projekt.trk");
-    writeBytes(linked, "WIRTAN wersja 3.0\r\n0\r\n");
-    ASSERT_TRUE(QFile::link(linked, link));
+    const LinkToProject files(dir.path());
+    writeBytes(files.project, "WIRTAN wersja 3.0\r\n0\r\n");
 
-    EXPECT_EQ(project::replaceFile(link, "WIRTAN wersja 3.0\r\n1\r\n"), Replacement::Done);
-    EXPECT_TRUE(readBytes(linked) == "WIRTAN wersja 3.0\r\n1\r\n");
-    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(project::replaceFile(files.link, "WIRTAN wersja 3.0\r\n1\r\n"), Replacement::Done);
+    EXPECT_TRUE(readBytes(files.project) == "WIRTAN wersja 3.0\r\n1\r\n");
+    EXPECT_TRUE(QFileInfo(files.link).isSymLink());
 
-    const ClosedFolder closed(closedFolder);
+    const ClosedFolder closed(files.closedFolder);
     if (!closed.closed())
         GTEST_SKIP() << "this file system lets every folder take new files";
-    EXPECT_EQ(project::replaceFile(link, "WIRTAN wersja 3.0\r\n2\r\n"), Replacement::FolderClosed);
-    EXPECT_TRUE(readBytes(linked) == "WIRTAN wersja 3.0\r\n1\r\n");
+    EXPECT_EQ(project::replaceFile(files.link, "WIRTAN wersja 3.0\r\n2\r\n"), Replacement::FolderClosed);
+    EXPECT_TRUE(readBytes(files.project) == "WIRTAN wersja 3.0\r\n1\r\n");
 }
 
 // A user who may replace a project but is no member of its group: the new

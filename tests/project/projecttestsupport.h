@@ -6,6 +6,7 @@
 #include "project/projectparser.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QString>
 #include <gtest/gtest.h>
@@ -165,6 +166,26 @@ public:
 
 private:
     QByteArray path_;
+};
+
+// A project in the folder "zamkniety" and a relative link to it in the
+// folder "otwarty", side by side in root: a save through the link makes its
+// new file beside the project. The project itself is the test's to write.
+struct LinkToProject {
+    explicit LinkToProject(const QString& root)
+        : closedFolder(root + QStringLiteral("/zamkniety")), openFolder(root + QStringLiteral("/otwarty")),
+          project(closedFolder + QStringLiteral("/projekt.trk")),
+          link(openFolder + QStringLiteral("/projekt.trk"))
+    {
+        EXPECT_TRUE(QDir().mkpath(closedFolder));
+        EXPECT_TRUE(QDir().mkpath(openFolder));
+        EXPECT_TRUE(QFile::link(QStringLiteral("../zamkniety/projekt.trk"), link));
+    }
+
+    const QString closedFolder;
+    const QString openFolder;
+    const QString project;
+    const QString link;
 };
 
 // A disk of its own, small enough to fill: a file system in memory of the

@@ -107,30 +107,24 @@ TEST_F(ProjectFilesTest, ASaveGivesNoOneAccessTheEarlierFileDidNotGive)
 // names the project's folder.
 TEST_F(ProjectFilesTest, ARefusalThroughALinkNamesTheFolderOfTheLinkedFile)
 {
-    const QString openFolder = dir.filePath(QStringLiteral("otwarty"));
-    const QString closedFolder = dir.filePath(QStringLiteral("zamkniety"));
-    ASSERT_TRUE(QDir().mkpath(openFolder));
-    ASSERT_TRUE(QDir().mkpath(closedFolder));
-    const QString project = closedFolder + QStringLiteral("/projekt.trk");
-    const QString link = openFolder + QStringLiteral("/projekt.trk");
-    saveProject(project);
-    const QByteArray earlier = readBytes(project);
-    ASSERT_TRUE(QFile::link(QStringLiteral("../zamkniety/projekt.trk"), link));
-    const ClosedFolder closed(closedFolder);
+    const LinkToProject files(dir.path());
+    saveProject(files.project);
+    const QByteArray earlier = readBytes(files.project);
+    const ClosedFolder closed(files.closedFolder);
     if (!closed.closed())
         GTEST_SKIP() << "this file system lets every folder take new files";
 
     dialogs.clear();
     control<platform::Memo>("RE_Tytul")->setLines({QStringLiteral("Przewiert pod Wisłą")});
-    saveProject(link);
+    saveProject(files.link);
     EXPECT_EQ(dialogs.messages(),
               QStringList{kWriteError + QStringLiteral("\nW folderze „%1” nie można utworzyć nowego pliku. "
                                                        "Zapisz projekt w innym folderze.")
-                                            .arg(closedFolder)});
-    EXPECT_EQ(window->design().SciezkaProjektu, link);
-    EXPECT_TRUE(readBytes(project) == earlier);
-    EXPECT_TRUE(QFileInfo(link).isSymLink());
-    EXPECT_EQ(QDir(openFolder).entryList(QDir::Files | QDir::System),
+                                            .arg(files.closedFolder)});
+    EXPECT_EQ(window->design().SciezkaProjektu, files.link);
+    EXPECT_TRUE(readBytes(files.project) == earlier);
+    EXPECT_TRUE(QFileInfo(files.link).isSymLink());
+    EXPECT_EQ(QDir(files.openFolder).entryList(QDir::Files | QDir::System),
               QStringList{QStringLiteral("projekt.trk")});
 }
 
